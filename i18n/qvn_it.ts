@@ -7134,7 +7134,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi controllata dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
@@ -7149,7 +7149,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la quantità dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
@@ -7159,7 +7159,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento graduale della quantità</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
@@ -7184,22 +7184,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>slightly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>leggermente più alto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>clearly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaramente più alto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>slightly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>leggermente più basso</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>clearly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaramente più basso</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
@@ -7234,12 +7234,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Fat and oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carico di grassi e oli</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale di attrazione</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
@@ -7250,7 +7250,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivato</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
@@ -7261,13 +7261,13 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
@@ -7278,25 +7278,25 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzione:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
@@ -7306,42 +7306,42 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenza nella ricetta</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità dei dati: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(quanta parte dell&apos;analisi si basa sui dati del catalogo invece che su valori predefiniti; non è un giudizio di qualità)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riferimento di base contiene dati di ingredienti non risolti o stimati; le variazioni d&apos;impatto restano numeriche ma le evidenze di supporto sono meno certe.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazioni del profilo della ricetta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti sulla formula:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità aggiuntiva continua ad aiutare:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>no — ogni quantità in più aggiunge sempre meno</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
@@ -7351,37 +7351,37 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica avanzata</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggiori variazioni nelle fasi del punteggio:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuzione:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimenti decrescenti:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
@@ -7391,17 +7391,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza la rimozione</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza la variazione di quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza la sostituzione</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
@@ -7412,12 +7412,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica in Le mie ricette, o applicala dalla scheda Ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta è cambiata mentre l&apos;analisi era aperta. Non è stato applicato nulla.</translation>
     </message>
 </context>
 <context>
@@ -18266,27 +18266,27 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rischio</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="29"/>
         <source>Data quality limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione della qualità dei dati</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="30"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="31"/>
         <source>Improvement opportunity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opportunità di miglioramento</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="32"/>
         <source>Context mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto non corrispondente</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
@@ -18297,7 +18297,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="99"/>
         <source>Evaluation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione non disponibile</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="62"/>
@@ -18307,12 +18307,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="64"/>
         <source>Amino analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="66"/>
         <source>Guided Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio guidato</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
@@ -18322,17 +18322,17 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
         <source>Contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura dei contributi</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="74"/>
         <source>Ingredient synergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergia tra ingredienti</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
@@ -18342,27 +18342,27 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Tentative finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato provvisorio</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Based on incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Basato su dati incompleti</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
         <source>No limiting factors detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun fattore limitante rilevato</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="116"/>
         <source>Main limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore limitante principale</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="122"/>
         <source>A limiting factor currently constrains improvement under the QVN model. It does not automatically mean the recipe is poor, or that a high or above-target metric is a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fattore limitante al momento frena il miglioramento secondo il modello QVN. Non significa automaticamente che la ricetta sia scadente, né che una metrica alta o sopra l&apos;obiettivo sia un difetto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
@@ -18372,7 +18372,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
         <source>Additional findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri risultati</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
@@ -18382,102 +18382,102 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
         <source>Limiting-amino conclusions are less reliable because coverage is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le conclusioni sugli amminoacidi limitanti sono meno affidabili perché la copertura è incompleta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="106"/>
         <source>Limiting amino acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Amminoacido limitante</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="107"/>
         <source>A limiting amino acid was identified for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa ricetta è stato individuato un amminoacido limitante.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="137"/>
         <source>Popup lift support is insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto alla spinta pop-up è insufficiente</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="138"/>
         <source>This popup recipe lacks credible lift support for the selected goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>A questa ricetta pop-up manca un supporto alla spinta credibile per l&apos;obiettivo selezionato.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="147"/>
         <source>Hookbait technology support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto tecnico da innesco è limitato</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="148"/>
         <source>Hookbait tech materials that support lift or structure appear missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembrano mancare materiali tecnici da innesco che sostengano spinta o struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="166"/>
         <source>Contribution not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo non disponibile</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="167"/>
         <source>This property does not currently support ingredient contribution shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa proprietà al momento non supporta quote di contributo per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="175"/>
         <source>Incomplete contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura dei contributi incompleta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="176"/>
         <source>Not all of this property total is represented by ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutto il totale di questa proprietà è rappresentato da termini per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="187"/>
         <source>Contribution residual present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente un residuo di contributo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="188"/>
         <source>Part of the property total is outside per-ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte del totale della proprietà è fuori dai termini per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="201"/>
         <source>Hydration estimate unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima dell&apos;idratazione non disponibile</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
         <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stimare l&apos;idratazione di rullatura dai metadati disponibili.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
         <source>Rolling workability is outside the preferred band for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lavorabilità in rullatura è fuori dalla fascia preferita per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="213"/>
         <source>Dough may be too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impasto potrebbe essere troppo secco</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="217"/>
         <source>Dough may be too wet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impasto potrebbe essere troppo bagnato</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="235"/>
         <source>Preservation support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il supporto alla conservazione</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="236"/>
         <source>No strong humectant or preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato rilevato un sistema umettante o conservante forte.</translation>
     </message>
 </context>
 <context>
@@ -19602,18 +19602,18 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Peggiore</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
@@ -19644,146 +19644,146 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito un valore più alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito un valore più basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Più vicino all&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrato nell&apos;intervallo obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscito dall&apos;intervallo obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa distanza dall&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità dei dati più alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo più basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo più alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di ricetta diversi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili obiettivo diversi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola non supportata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrica informativa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o entrambi i valori mancano; il confronto non è disponibile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi i valori mancano per questa metrica.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori sono equivalenti alla precisione mostrata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La differenza di %1 è mostrata senza un giudizio di qualità.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>I punteggi di attrazione previsti sono equivalenti (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di attrazione previsto più alto (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio di attrazione previsto più basso (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il costo per chilogrammo è equivalente. È una differenza economica, non un giudizio sulla ricetta migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B costa meno per chilogrammo. Questo non significa che sia la ricetta migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B costa di più per chilogrammo. Questo non significa che sia una ricetta peggiore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il confronto dei costi richiede dati di costo completi per entrambe le ricette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punteggi mostrati selezionati rappresentano grandezze diverse tra tipi di ricetta e non sono direttamente confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B ha un punteggio mostrato selezionato più alto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B ha un punteggio mostrato selezionato più basso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -19794,12 +19794,12 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ricette usano tipi di esca diversi, quindi gli obiettivi di qualità del rilascio non sono direttamente confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo tipo di ricetta il rilascio è informativo perché non è attivo alcun obiettivo approvato. Un rilascio più alto non è considerato migliore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -19809,32 +19809,32 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto obiettivo non valido.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B è uscita dall&apos;intervallo obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B è entrata nell&apos;intervallo obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stessa distanza dal punto obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B è più vicina al punto obiettivo (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta B è più lontana dal punto obiettivo (%1).</translation>
     </message>
 </context>
 <context>
@@ -25218,7 +25218,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
@@ -30419,7 +30419,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
@@ -30452,7 +30452,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
@@ -38319,17 +38319,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
         <source>An all-round food boilie for most waters and seasons: a solid protein base, moderate fat, a dough that rolls and boils well, a firm but not rock-hard skin and a steady soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una boilie alimentare versatile per la maggior parte delle acque e delle stagioni: una base proteica solida, grassi moderati, un impasto che si rulla e bolle bene, una pelle compatta ma non durissima e un segnale solubile costante.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="13"/>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campagna</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="14"/>
         <source>A food bait for long baiting campaigns: nutritionally complete and well balanced in amino acids, easy to digest, firm enough to last on the bottom and stable enough to roll in bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;esca alimentare per lunghe campagne di pasturazione: nutrizionalmente completa e ben bilanciata negli amminoacidi, facile da digerire, abbastanza compatta da durare sul fondo e abbastanza stabile da rullare in grandi quantità.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
@@ -38339,27 +38339,27 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
         <source>A winter boilie for cold water: leaner, softer and more soluble, easy to digest and quick to give off its attraction while the fish feed little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una boilie invernale per acque fredde: più magra, più morbida e più solubile, facile da digerire e rapida nel liberare l&apos;attrazione mentre i pesci mangiano poco.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="17"/>
         <source>Hybrid GEN 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibrida GEN 3.1</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="18"/>
         <source>A high-nutrition hybrid boilie built around amino-acid balance: broad amino coverage, no essential amino acid far behind the others, high digestibility and a protein level to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una boilie ibrida ad alto valore nutrizionale costruita sull&apos;equilibrio amminoacidico: ampia copertura amminoacidica, nessun amminoacido essenziale molto indietro rispetto agli altri, alta digeribilità e un livello proteico adeguato.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="19"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Immediata</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una boilie per sessioni brevi che funziona subito: molto solubile e a forte rilascio, abbastanza morbida da disgregarsi in fretta, con un forte strato di attrazione più che un valore alimentare a lungo termine.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -38369,17 +38369,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un innesco pop-up: chiaramente galleggiante, con una pelle dura e ben legata che mantiene la spinta per un giorno sull&apos;amo e rilascia lentamente.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiume</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="24"/>
         <source>A boilie for flowing water: hard, well bound and dense so it stays on the hook and on the spot, with a signal that the current carries without washing the bait out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una boilie per acque correnti: dura, ben legata e densa così resta sull&apos;amo e sul posto, con un segnale che la corrente trasporta senza dilavare l&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
@@ -38389,7 +38389,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
         <source>A balanced hook bait that sinks slowly and settles lightly on the bottom: more lift than a boilie, far less than a pop-up, with a firm skin and moderate release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un innesco bilanciato che affonda lentamente e si posa leggero sul fondo: più spinta di una boilie, molto meno di un pop-up, con una pelle compatta e un rilascio moderato.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
@@ -38399,27 +38399,27 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
         <source>Selected profile is archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo selezionato è archiviato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="34"/>
         <source>Selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo selezionato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="36"/>
         <source>Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo non disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="38"/>
         <source>Profile updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo aggiornato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="40"/>
         <source>Legacy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione precedente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
@@ -38429,12 +38429,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
         <source>Slightly below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggermente sotto l&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="75"/>
         <source>Slightly above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggermente sopra l&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
@@ -38459,42 +38459,42 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
         <source>Calculated by Rolling Workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato dalla lavorabilità in rullatura</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="97"/>
         <source>Calculated by Shelf Life estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato dalla stima di conservabilità</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="99"/>
         <source>Calculated by Property Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato dal contributo alle proprietà</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="101"/>
         <source>Calculated by Recipe Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato dagli approfondimenti sulla ricetta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="102"/>
         <source>Calculated by Final Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato dai valori nutrizionali dell&apos;esca finita</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
         <source>Built-in reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento integrato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="139"/>
         <source>Coverage: %1 of %2 targets comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura: %1 obiettivi su %2 confrontabili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
@@ -38504,7 +38504,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
         <source>%1 reference profile, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento %1, versione %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="162"/>
@@ -38516,7 +38516,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
         <source>Coverage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
@@ -38536,22 +38536,22 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
         <source>Amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura amminoacidica</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="26"/>
         <source>Amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio amminoacidico</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="27"/>
         <source>Oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di olio</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
@@ -38601,7 +38601,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
         <source>Water absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Assorbimento d&apos;acqua</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
@@ -38616,7 +38616,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità della ricetta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
@@ -38661,7 +38661,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
         <source>Confidence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità sconosciuta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
@@ -38841,22 +38841,22 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo aggiunto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo rimosso</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore obiettivo aumentato</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore obiettivo diminuito</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -38866,148 +38866,148 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Da sconosciuto a noto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Da noto a sconosciuto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Da zero esplicito a diverso da zero</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Da diverso da zero a zero esplicito</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità cambiata</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà non supportata</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero esplicito</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore noto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non supportato</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto / non disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del profilo può essere confermato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impronta memorizzata corrisponde già al profilo della libreria</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canonico del profilo non corrispondente — usa invece la riassegnazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di origine non è disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID canonico del profilo non valido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Le selezioni storiche o congelate non possono essere confermate</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa selezione è in sola lettura</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo di riferimento selezionato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione attiva può essere riassegnata</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Le selezioni storiche o congelate non possono essere riassegnate</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione attuale da sostituire</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa superficie non supporta la riassegnazione</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID del profilo attuale non è valido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID del profilo sostitutivo non è valido</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sostituto è lo stesso profilo — usa la conferma dell&apos;aggiornamento</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo sostitutivo è archiviato — ripristinalo prima</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo sostitutivo non è disponibile</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi dei riferimenti è incompleta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>La memorizzazione non è disponibile per questo proprietario</translation>
     </message>
 </context>
 <context>
@@ -39915,7 +39915,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
