@@ -4756,17 +4756,17 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine intatte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima da idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Composto amminoacidico libero</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
@@ -4803,47 +4803,47 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa ricetta non è stata trovata massa proteica nel mix secco.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati proteici insufficienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimato dalle proteine del mix secco e da profili amminoacidici euristici.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità bassa: questa analisi amminoacidica è per lo più stimata dalle classi degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni ingredienti non hanno dati amminoacidici sufficienti e sono esclusi o stimati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna limitazione rilevante</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione moderata</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione lieve</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
@@ -4853,22 +4853,22 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>dati misurati del catalogo</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>stima di letteratura</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>profilo approssimativo dell&apos;ingrediente</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>ripiego per gruppo</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
@@ -4888,12 +4888,12 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>composto amminoacidico libero</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>peptide solubile</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
@@ -4909,7 +4909,7 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
@@ -4922,27 +4922,27 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare %1: la cartella di backup non ne contiene una copia.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare %1: non è stato possibile metterlo da parte come %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare %1: %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una sottocartella gestita.</translation>
     </message>
 </context>
 <context>
@@ -4950,7 +4950,7 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del catalogo ingredienti non è stato letto all&apos;avvio e viene conservato così com&apos;è.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
@@ -4960,17 +4960,17 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono rimuovere solo gli ingredienti aggiunti da te.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche</translation>
     </message>
 </context>
 <context>
@@ -4978,12 +4978,12 @@ Tutti i diritti riservati.</translation>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file completo.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile finalizzare il file.</translation>
     </message>
 </context>
 <context>
@@ -4992,7 +4992,8 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi file non hanno potuto essere scritti:
+%1</translation>
     </message>
 </context>
 <context>
@@ -6202,17 +6203,17 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare il riferimento di base della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottimizzatore per boilies ha ricevuto un tipo di esca diverso da boilie.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Violazioni:</translation>
     </message>
 </context>
 <context>
@@ -6220,7 +6221,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6231,7 +6232,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6241,7 +6242,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6251,7 +6252,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto duro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
@@ -6281,12 +6282,12 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto stabile</translation>
     </message>
 </context>
 <context>
@@ -6398,12 +6399,12 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezionale</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto forte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
@@ -6432,12 +6433,13 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
         <source>Ingredients could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare gli ingredienti:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Data recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati recuperati</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
@@ -6446,12 +6448,16 @@ Latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli ingredienti era danneggiato.
+È stato ripristinato l&apos;ultimo backup.
+
+Il file danneggiato è stato conservato come:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="79"/>
         <source>Ingredients file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>File degli ingredienti danneggiato</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="80"/>
@@ -6461,7 +6467,12 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli ingredienti era danneggiato e nessuno dei suoi backup era leggibile.
+
+È stato spostato in:
+%1
+
+Da ora viene usato il catalogo integrato. Gli ingredienti aggiunti o modificati da te si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
@@ -6471,19 +6482,26 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file degli ingredienti era danneggiato e non aveva backup.
+
+È stato spostato in:
+%1
+
+Da ora viene usato il catalogo integrato. Gli ingredienti aggiunti o modificati da te si trovano nel file conservato.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="88"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile caricare gli ingredienti, né spostare da parte il file danneggiato.
+
+In questa sessione viene usato il catalogo integrato e il file non verrà sovrascritto. Rendi scrivibile la sua cartella, poi riavvia.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredient preferences recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze degli ingredienti recuperate</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="96"/>
@@ -6492,12 +6510,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle preferenze degli ingredienti (preferiti, nascosti, segni di possesso, uso) era danneggiato.
+È stato ripristinato il suo ultimo backup.
+
+Il file danneggiato è stato conservato come:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="99"/>
         <source>Ingredient preferences damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze degli ingredienti danneggiate</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="100"/>
@@ -6507,7 +6529,12 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle preferenze degli ingredienti era danneggiato e nessuno dei suoi backup era leggibile.
+
+È stato spostato in:
+%1
+
+Preferiti, nascosti e segni di possesso ripartono vuoti; il file conservato contiene quelli vecchi.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="104"/>
@@ -6517,25 +6544,33 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle preferenze degli ingredienti era danneggiato e non aveva backup.
+
+È stato spostato in:
+%1
+
+Preferiti, nascosti e segni di possesso ripartono vuoti; il file conservato contiene quelli vecchi.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="108"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle preferenze degli ingredienti è danneggiato e non è stato possibile spostarlo da parte.
+In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="227"/>
         <source>Ingredient load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento degli ingredienti non riuscito</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="228"/>
         <source>CSV could not be loaded:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile caricare il CSV:
+
+</translation>
     </message>
 </context>
 <context>
@@ -6955,27 +6990,27 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la tabella degli ingredienti %1: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuota.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha solo una riga di intestazione.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna riga ha superato i controlli.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella degli ingredienti %1 non ha righe utilizzabili: %2</translation>
     </message>
 </context>
 <context>
@@ -6983,12 +7018,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo condiviso:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di riferimento condiviso</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
@@ -7018,17 +7053,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo condiviso — solo confronto diretto.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · versione %2 · %3 obiettivi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo selezionato “%1” manca dal caricatore.</translation>
     </message>
 </context>
 <context>
@@ -7055,62 +7090,62 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun riferimento di base dell&apos;analisi disponibile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrediente selezionato non è nella ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una quantità positiva da aggiungere.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantità non può essere negativa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un ingrediente sostitutivo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ingrediente di partenza e quello sostitutivo devono essere diversi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci una quantità sostitutiva positiva.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>I test sui rendimenti decrescenti richiedono almeno due incrementi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli incrementi devono essere positivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia un&apos;analisi prima di applicare.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>I risultati sui rendimenti decrescenti non possono essere applicati direttamente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
@@ -7120,12 +7155,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità rendimenti decrescenti non può essere applicata come modifica singola.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tipo di modifica non può essere applicato.</translation>
     </message>
 </context>
 <context>
@@ -7632,17 +7667,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneo con evidenze parziali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato storico</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
@@ -7652,78 +7687,78 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione supportata da dati completi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>La copertura delle evidenze storiche è sconosciuta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile valutare questa raccomandazione</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (basato su dati parziali degli ingredienti)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile valutare %1 perché mancano dati necessari sugli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo risultato storico sul fattore limitante non ha una copertura registrata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati necessari non sono disponibili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati mancanti non sono stati trattati come zero</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione basata su dati parziali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>Erano disponibili %1 proprietà necessarie su %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione basata su una copertura del %1% del peso della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conclusione usa una conversione di ripiego</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi valutati</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni obiettivi non hanno potuto essere valutati</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivi non valutati</translation>
     </message>
 </context>
 <context>
@@ -7736,12 +7771,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto facile</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie morbida</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7751,17 +7786,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio morbida</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
@@ -7772,7 +7807,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Più difficile da rullare</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7784,7 +7819,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullatura difficile</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
@@ -7795,7 +7830,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Durissima</translation>
     </message>
 </context>
 <context>
@@ -8128,17 +8163,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo uovo in polvere (struttura troppo dura / gommosa)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>I mix pop-up di solito usano acqua invece delle uova. Liquido suggerito: ~%1 ml di acqua.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione boilie: base strutturale (~7 uova) con piccola regolazione dell&apos;idratazione e carico del mix secco (legante/cereali, proteine, pastoncino, fibre); lieve correzione per legatura/olio → %1 uova (~%2 ml di fase liquida).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
@@ -8173,7 +8208,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8183,22 +8218,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto lunga</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunga</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8218,7 +8253,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarso</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
@@ -9028,72 +9063,72 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="81"/>
         <source>Powdered flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di aromi in polvere</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Liquid flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di aromi liquidi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="125"/>
         <source>Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
         <source>Marine Hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Idrolizzati marini</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="127"/>
         <source>Liquid Yeast Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrattori di lievito liquido</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="128"/>
         <source>Fishmeal Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonti di farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="129"/>
         <source>Casein Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti a base di caseina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="130"/>
         <source>Whey Proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine del siero</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="131"/>
         <source>Egg Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti a base di uova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="132"/>
         <source>Gluten Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Leganti a base di glutine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="133"/>
         <source>Preservation Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Additivi conservanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
         <source>Liquid Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromi liquidi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Powdered Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromi in polvere</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>CSL / Liquid Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL / alimenti liquidi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
@@ -9104,42 +9139,42 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Hide suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Show suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra suggerimenti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
         <source>Consider replacing rather than adding more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta di sostituire invece di aggiungere altro:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
         <source>Recommended categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie consigliate</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
         <source>Suggested ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingredienti suggeriti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
         <source>(owned)</source>
-        <translation type="unfinished"></translation>
+        <translation>(posseduto)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
         <source>(favourite)</source>
-        <translation type="unfinished"></translation>
+        <translation>(preferito)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altro candidato corrisponde a questo consiglio con il catalogo e la preferenza di magazzino attuali.</translation>
     </message>
 </context>
 <context>
@@ -9681,17 +9716,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità: sperimentazione libera</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN non guiderà questa ricetta verso un obiettivo fisso.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa modalità quando sperimenti liberamente con gli ingredienti del catalogo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
@@ -9718,12 +9753,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il budget non è considerato per questa indicazione.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -9733,7 +9768,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privilegia ingredienti di base più economici ed evita attrattori costosi se non necessari.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -9743,7 +9778,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilancia le prestazioni con un costo realistico degli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -9753,12 +9788,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti ingredienti più costosi dove danno un chiaro beneficio funzionale.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget:</translation>
     </message>
 </context>
 <context>
@@ -10586,47 +10621,47 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
         <source>%1: Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non applicabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tipo %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 lift %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spinta %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 galleggiamento %2 percento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
         <source>%1 physics confidence %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 affidabilità fisica %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obiettivo %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli obiettivi pop-up e wafter descrivono comportamenti previsti diversi, quindi i loro stati sono mostrati separatamente invece di essere messi in classifica tra loro. Valori attuali, affidabilità ed evidenze restano disponibili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilità con l&apos;obiettivo è mostrata per ricetta dove esiste un obiettivo accettato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto degli inneschi</translation>
     </message>
 </context>
 <context>
@@ -10640,17 +10675,17 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Galleggiamento %1%</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
         <source>Confidence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità %1</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
         <source>Evidence E%1 · Est%2 · M%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze E%1 · Est%2 · M%3</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
@@ -11658,7 +11693,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Relative buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendenza relativa al galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11673,53 +11708,53 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tendenza al galleggiamento è mostrata solo come entità informativa. Non è disponibile alcun obiettivo attivo di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo previsione qualitativa. La forza di galleggiamento esatta non viene calcolata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
         <source>Hook weight is not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il peso dell&apos;amo non è modellato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Bait diameter is not included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diametro dell&apos;esca non è incluso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Limited ingredient physics data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati fisici degli ingredienti limitati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Most ingredient physics are estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La maggior parte dei dati fisici degli ingredienti è stimata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>No calibrated target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun obiettivo calibrato disponibile.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Qualitative prediction only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo previsione qualitativa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
         <source>Qualitative prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione qualitativa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
         <source>hook and diameter are not modelled</source>
-        <translation type="unfinished"></translation>
+        <translation>amo e diametro non sono modellati</translation>
     </message>
 </context>
 <context>
@@ -12393,12 +12428,12 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio solubile</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Disgregazione strutturale</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
@@ -13009,28 +13044,28 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo amminoacidico proteico completo disponibile. Usato per l&apos;analisi stimata degli amminoacidi limitanti.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima da idrolizzato. Usata con cautela nell&apos;analisi degli amminoacidi limitanti e separatamente in Attrazione da amminoacidi liberi.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Composto amminoacidico libero. Non usato come profilo proteico completo; contribuisce all&apos;Attrazione da amminoacidi liberi.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo amminoacidico disponibile.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte sconosciuta</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -13041,7 +13076,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, affidabilità %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -13056,7 +13091,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati misurati / di laboratorio</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
@@ -13066,32 +13101,32 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteine intatte</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima da idrolizzato</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Composto amminoacidico libero</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA liberi</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Idro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
 </context>
 <context>
@@ -13109,7 +13144,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>In scorta (Il mio magazzino)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -13547,7 +13582,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confrontato con %1</translation>
     </message>
 </context>
 <context>
@@ -13555,42 +13590,42 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronti</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizione breve</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni principali</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Come funziona</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso pratico</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti sull&apos;impasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la cottura</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Esca finita</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13605,7 +13640,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Confrontato con %1</translation>
     </message>
 </context>
 <context>
@@ -14850,7 +14885,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle preferenze degli ingredienti è danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -14858,12 +14893,12 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è più grande di %2 e non è stato letto.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file annida i suoi dati oltre %1 livelli.</translation>
     </message>
 </context>
 <context>
@@ -16623,12 +16658,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura dei dati del confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà non valutate: %1</translation>
     </message>
 </context>
 <context>
@@ -16636,12 +16671,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi del confronto</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili non corrispondenti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
@@ -16651,17 +16686,17 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di forza comuni</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze fuori obiettivo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati necessari</translation>
     </message>
 </context>
 <context>
@@ -16669,12 +16704,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
@@ -21806,7 +21841,7 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile analizzare il riferimento di base della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
@@ -21826,7 +21861,7 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Violazioni:</translation>
     </message>
 </context>
 <context>
@@ -39145,7 +39180,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascio bilanciato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
