@@ -16724,7 +16724,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questa classificazione?</translation>
     </message>
 </context>
 <context>
@@ -16732,12 +16732,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di confronto tra ricetta A e B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -18603,12 +18603,12 @@ Liquidi di ripiego: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei lotti di magazzino %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>
 </context>
 <context>
@@ -19554,17 +19554,17 @@ Percorso:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di esportazione non è disponibile.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non deve contenere separatori di percorso.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file è vuoto.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
@@ -19579,57 +19579,57 @@ Percorso:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il file di esportazione temporaneo.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file di esportazione.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non esiste o non è un file normale.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non è leggibile.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di file selezionato non è supportato.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di importazione di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione dell&apos;importazione gestita è fuori dalla cartella Imports.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile copiare il file selezionato nella cartella Imports di Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di importazione gestita non è leggibile.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non esiste.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire la cartella automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -19877,45 +19877,45 @@ Percorso:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità dei dati è la copertura del catalogo e la qualità delle evidenze per l&apos;intera ricetta — non il successo in pesca, e non coincide con l&apos;affidabilità delle metriche o delle stime amminoacidiche. L&apos;affidabilità delle metriche descrive la qualità delle evidenze per un solo risultato analitico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze a supporto di questa stima</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché l&apos;affidabilità non è alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze mancanti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Come migliorare le evidenze</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze disponibili più forti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze limitanti</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>densità</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
@@ -20668,18 +20668,18 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Stima per classe</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripiego per aroma</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
@@ -20689,7 +20689,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umettante / solvente</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
@@ -20699,12 +20699,12 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La % di idratazione si basa sul liquido totale aggiunto. L&apos;umidità finale usa i dati di composizione dei liquidi dove disponibili, ad es. Calanus contribuisce con 53% di acqua / 47% di sostanza secca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>questa esca</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
@@ -20714,7 +20714,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatto / plastico</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -20724,7 +20724,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavorabile</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
@@ -20734,42 +20734,42 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagnato / appiccicoso</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Idratazione sul lato secco, ma gli umettanti possono migliorare la rullatura</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo secco per</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Impasto compatto ma plastico</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>secco / compatto per</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>lavorabile per</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>morbido per</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>bagnato / appiccicoso per</translation>
     </message>
 </context>
 <context>
@@ -20777,7 +20777,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna categoria selezionata</translation>
     </message>
 </context>
 <context>
@@ -21846,17 +21846,17 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottimizzatore pop-up ha ricevuto un tipo di esca boilie.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun miglioramento trovato - l&apos;ottimizzatore ha esaurito i candidati</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix base (con etichetta pop-up/base): %1%</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
@@ -21871,83 +21871,83 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;obiettivo di conservazione selezionato è già raggiunto.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="142"/>
         <source>Missing preservation ingredient: Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente di conservazione mancante: glicole propilenico</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="179"/>
         <source>Physical water change: replace actual extra water with preservation liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione di acqua fisica: sostituisci l&apos;acqua aggiuntiva effettiva con liquido conservante.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica proposta alla fonte delle uova: riduci le uova fresche quando sostituisci il liquido di dosaggio della fase umida.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sostituzione delle uova liquide è stata saltata per non abbassare il punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
         <source>Missing preservation ingredient: Potassium Sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente di conservazione mancante: sorbato di potassio</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="230"/>
         <source>Missing preservation ingredient: Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente di conservazione mancante: sale</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="240"/>
         <source>Propylene Glycol replaces %1 ml/kg of extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glicole propilenico sostituisce %1 ml/kg di acqua aggiuntiva.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il glicole propilenico sostituisce %1 ml/kg del contributo delle uova liquide.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova liquide ridotte di %1 uova/kg per mantenere bilanciata la fase liquida.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua libera o contributo delle uova liquide insufficienti per sostituire del tutto il glicole propilenico; il liquido netto aumenta di %1 ml/kg.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidi funzionali, aromi e oli sono inclusi nell&apos;obiettivo di conservazione ma non vengono ridotti automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="281"/>
         <source>Add Propylene Glycol to reach the selected preservation target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi glicole propilenico per raggiungere l&apos;obiettivo di conservazione selezionato.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="284"/>
         <source>Add Potassium Sorbate for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi sorbato di potassio come supporto alla conservazione.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="287"/>
         <source>Add Salt for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi sale come supporto alla conservazione.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto all&apos;obiettivo di conservazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
@@ -24651,7 +24651,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
@@ -24666,7 +24666,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale uova</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
@@ -24676,22 +24676,22 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale mix secco</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale liquidi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa umida stimata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa finita stimata</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
@@ -24711,7 +24711,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto relativo alla spinta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
@@ -24721,7 +24721,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità fisica</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
@@ -24731,12 +24731,12 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilità con l&apos;obiettivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti del modello</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
@@ -24781,17 +24781,17 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
@@ -24806,12 +24806,12 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di produzione generata da Quorvane. Controlla tutte le misure prima della produzione.</translation>
     </message>
 </context>
 <context>
@@ -25170,12 +25170,12 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene né un elenco né un oggetto.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file della ricetta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -25198,7 +25198,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Olio / grassi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -25208,22 +25208,22 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributo dei liquidi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Scomposizione esatta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Scomposizione parziale</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo influenza</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
@@ -25233,17 +25233,17 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati incompleti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredienti su %2 forniscono dati di %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di %1 non sono disponibili per %2 ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -25263,12 +25263,12 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Contributi principali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota</translation>
     </message>
 </context>
 <context>
@@ -25991,17 +25991,17 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri sito web</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
 </context>
 <context>
@@ -26009,38 +26009,38 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituzione a totale fisso</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta cumulativa</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione cumulativa</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala proporzionale</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica mista</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica di un solo parametro</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeterminato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -26060,52 +26060,52 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aggiunto (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimosso (erano %2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale secco: %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di confronto: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità causale: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il totale secco è cambiato, quindi è cambiata anche la quota relativa di ogni ingrediente secco esistente. Le differenze dei punteggi principali non possono essere attribuite interamente alle righe di ingredienti modificate.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una sostituzione controllata a totale fisso, quindi le differenze osservate sono legate con più sicurezza alla sostituzione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni punteggi principali sono aggregati non lineari. Il movimento dei componenti e il contesto di composizione sono riportati senza forzare le variazioni degli ingredienti a sommarsi alla variazione finale del punteggio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
@@ -26115,17 +26115,17 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe di confronto:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affidabilità causale:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è cambiato</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
@@ -27088,17 +27088,17 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione del carattere della ricetta: questa modifica rimuove completamente %1 dalla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>This change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modifica rimuove completamente %1 dalla ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>Review the formulation intent before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi l&apos;intento della formulazione prima di applicare.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
@@ -27108,28 +27108,28 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità: %1 g → %2 g (rimuove %3 g)</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
         <source>This change removes %1% of this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modifica rimuove il %1% di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa modifica riguarda uno degli ingredienti principali della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
         <source>This ingredient is currently among the five largest dry components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ingrediente è al momento tra i cinque componenti secchi più grandi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa sostituzione cambia la famiglia dell&apos;ingrediente da %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -28416,118 +28416,118 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun ingrediente con massa positiva da valutare.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
         <source>Empty recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricetta vuota</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa ricetta non ha quantità positive di ingredienti, quindi l&apos;affidabilità dell&apos;analisi non può essere valutata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ingredienti con quantità positive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
         <source>Nutrition Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati nutrizionali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilità dei dati sui macronutrienti sulla massa della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
         <source>Amino Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati amminoacidici</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affidabilità amminoacidica non fa parte del modello di affidabilità complessiva degli inneschi per questo tipo di esca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non applicabile all&apos;affidabilità complessiva per questo tipo di esca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura del profilo amminoacidico della massa proteica e affidabilità delle fonti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
         <source>Physical Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati fisici</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura esplicita di galleggiamento, densità e proprietà fisiche.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
         <source>Recipe Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati della ricetta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completezza della preparazione e del contesto della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi si basa su una buona copertura di ingredienti e valori nutrizionali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi è utilizzabile, con alcune lacune nei dati o valori stimati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analisi si basa su evidenze parziali; rivedi le lacune nei dati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di supporto sono scarsi; considera le conclusioni provvisorie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
         <source>Ingredient Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimento degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota della massa della ricetta associata a ingredienti del catalogo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe non risolte o personalizzate riducono il riconoscimento.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
         <source>Functional Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenze funzionali</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura delle informazioni e qualità delle evidenze dei sistemi funzionali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
@@ -28615,27 +28615,27 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti critici</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi importanti rilevati nella ricetta attuale. Rivedili prima della produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche consigliate generate dall&apos;analisi esistente. I suggerimenti non vengono applicati automaticamente.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Perché questo punto critico?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
@@ -28646,12 +28646,12 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del mix</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio del mix mostra il profilo della ricetta per struttura, rilascio, indice di digeribilità e carico di grassi e oli. I segmenti colorati indicano il livello relativo del profilo — non un giudizio complessivo superato/non superato.</translation>
     </message>
 </context>
 <context>
@@ -28971,12 +28971,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di esportazione non valido.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di esportazione.</translation>
     </message>
 </context>
 <context>
@@ -28984,101 +28984,101 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
         <source>Imported reference profile ID is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID del profilo di riferimento importato non è valido.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il targetSnapshot importato non è valido; i valori non sono stati sostituiti con zero.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta importata fa riferimento a un profilo mancante senza un&apos;istantanea degli obiettivi utilizzabile; il confronto potrebbe essere incompleto.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta importata fa riferimento a un profilo mancante; gli obiettivi storici copiati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impronta importata è diversa dal profilo della libreria; l&apos;istantanea non è stata aggiornata in silenzio.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>Imported recipe references an archived profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta importata fa riferimento a un profilo archiviato.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 è fuori dall&apos;intervallo da %3 a %4; è stato usato %5.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>Selected file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato non esiste.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della ricetta è troppo grande per essere importato (più di 10 MiB).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
         <source>Could not open recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
         <source>Invalid or corrupted recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>File della ricetta non valido o danneggiato.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
         <source>Missing required field: formatVersion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo obbligatorio mancante: formatVersion.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
         <source>File created with newer version — attempting compatibility import.</source>
-        <translation type="unfinished"></translation>
+        <translation>File creato con una versione più recente — tentativo di importazione compatibile.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
         <source>Missing required object: recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto obbligatorio mancante: recipe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
         <source>Missing required field: recipe.name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo obbligatorio mancante: recipe.name.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
         <source>Missing required field: recipe.ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo obbligatorio mancante: recipe.ingredients.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
         <source>Recipe contains no importable ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ricetta non contiene ingredienti importabili.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata.</numerusform>
+            <numerusform>%n quantità di ingredienti fuori da 0 a %1 g per kg sono state limitate.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati.</translation>
     </message>
 </context>
 <context>
@@ -29631,34 +29631,34 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà corrispondenti al profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una proprietà obiettivo del profilo è nella fascia desiderata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento di una proprietà del profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una proprietà obiettivo del profilo è fuori dalla fascia desiderata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati mancanti per il profilo di riferimento</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile confrontare una o più proprietà obiettivo del profilo.</translation>
     </message>
 </context>
 <context>
@@ -29666,17 +29666,17 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della ricetta è danneggiato: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file della ricetta %1: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene un elenco di ricette.</translation>
     </message>
 </context>
 <context>
@@ -30357,68 +30357,68 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ricette usano sistemi uova fisici diversi. I valori sono mostrati per confrontare le formulazioni e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori del sistema uova sono informativi e non rappresentano una classifica di qualità.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Uova fresche per kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovo intero in polvere g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Composto d&apos;uovo g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Albume g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuorlo in polvere g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua aggiuntiva effettiva ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua WEP consigliata ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccomandazione restante ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
@@ -40017,7 +40017,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>
 </context>
 <context>
