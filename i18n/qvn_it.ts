@@ -21953,32 +21953,32 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediente di conservazione mancante:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituisce</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>net liquid increases</source>
-        <translation type="unfinished"></translation>
+        <translation>il liquido netto aumenta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>La sostituzione delle uova liquide è stata saltata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>score-safe</source>
-        <translation type="unfinished"></translation>
+        <translation>senza impatto sul punteggio</translation>
     </message>
 </context>
 <context>
