@@ -3703,12 +3703,12 @@ After: %2
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
@@ -3780,7 +3780,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
@@ -4184,7 +4184,7 @@ Latest version: %2</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozneje</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
@@ -9634,7 +9634,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
@@ -21774,7 +21774,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
@@ -21965,7 +21965,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -23157,7 +23157,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvajalec</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
@@ -26410,7 +26410,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
@@ -26991,7 +26991,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošno</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
@@ -27455,7 +27455,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrični</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -37137,117 +37137,117 @@ Za brisanje ga najprej odklenite.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="28"/>
         <source>Widen the workspace to show analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite delovni prostor za prikaz analize</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="29"/>
         <source>Analysis panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podokno analize je strnjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="33"/>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži krmarjenje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="34"/>
         <source>Widen the workspace to show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite delovni prostor za prikaz krmarjenja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesWorkspacePanels.cpp" line="35"/>
         <source>Navigation panel collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podokno za krmarjenje je strnjeno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="22"/>
         <source>Usage Purpose Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki glede na namen uporabe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="23"/>
         <source>Primary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki glavne strategije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="24"/>
         <source>Secondary Strategy Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki sekundarne strategije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="25"/>
         <source>Budget Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proračunski dodatki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="26"/>
         <source>Base Category Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki osnovne kategorije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="27"/>
         <source>Functional Layer Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki funkcionalne plasti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditivePlan.cpp" line="28"/>
         <source>Other Optional Additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi neobvezni dodatki</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="157"/>
         <source>Reduces expensive marine proteins while keeping the marine/fishmeal profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša drage morske beljakovine, morski profil / profil ribje moke pa ohrani.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="165"/>
         <source>Reduces expensive soluble attractors while keeping attraction support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša drage topne atraktante, podporo privlačnosti pa ohrani.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="171"/>
         <source>Reduces premium milk proteins with lower-cost milk protein support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium mlečne beljakovine nadomesti s cenejšo podporo mlečnih beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="174"/>
         <source>Uses economical birdfood texture alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporablja ekonomične alternative za teksturo hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="179"/>
         <source>Reduces expensive nut/seed meals while keeping bulk and carrier function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša drage moke iz oreščkov/semen, funkcijo mase in nosilca pa ohrani.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="185"/>
         <source>Reduces premium soluble attractors with economical attractor support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium topne atraktante nadomesti z ekonomično podporo atraktantov.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="189"/>
         <source>Reduces premium liquids with lower-cost liquid food support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium tekočine nadomesti s cenejšo tekočo prehransko podporo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="192"/>
         <source>Reduces premium oils while keeping some energy/lipid support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša premium olja, nekaj podpore energije/lipidov pa ohrani.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="196"/>
         <source>Popup/wafter base is not automatically budget-substituted because it controls buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up/wafter osnova se ne zamenja samodejno zaradi proračuna, ker nadzoruje plovnost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="555"/>
         <source>%1 → %2 — %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 — %3 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBudgetSubstitution.cpp" line="557"/>
         <source>%1 → keep %2 g + %3 %4 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → obdrži %2 g + %3 %4 g</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="391"/>
@@ -37261,7 +37261,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
         <source>Milk protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="392"/>
@@ -37284,142 +37284,142 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
         <source>Protein base</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovinska osnova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="50"/>
         <source>Preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="56"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="62"/>
         <source>Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="63"/>
         <source>Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Arome: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="64"/>
         <source>Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Olja: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="65"/>
         <source>Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="67"/>
         <source>Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstoječi PG: %1 ml/kg je že prisotnega</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="68"/>
         <source>Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="80"/>
         <source>Preservation target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="82"/>
         <source>Propylene Glycol: target %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglikol: cilj %1 ml/kg (%2% tekočine)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="85"/>
         <source>Potassium sorbate: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalijev sorbat: cilj %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="86"/>
         <source>Salt: target %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol: cilj %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="94"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="99"/>
         <source>Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="101"/>
         <source>Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="102"/>
         <source>Liquid eggs reduced: %1 eggs/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšana tekoča jajca: %1 jajc/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="103"/>
         <source>Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="106"/>
         <source>Functional liquids, flavours and oils are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="122"/>
         <source>Preservation ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="126"/>
         <source>Preservation target already met — no additional ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja je že dosežen – dodatne sestavine niso potrebne.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="132"/>
         <source>Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="136"/>
         <source>Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="139"/>
         <source>Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="144"/>
         <source>Preservation notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe o konzerviranju:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="153"/>
         <source>PG may affect buoyancy. Check Popup Performance in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>PG lahko vpliva na plovnost. Po ustvarjanju preverite učinkovitost pop-upa v Vpogledih.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="157"/>
         <source>PG may affect wafter balance and sink rate. Check behaviour in Insights after creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>PG lahko vpliva na ravnovesje wafterja in hitrost tonjenja. Po ustvarjanju preverite obnašanje v Vpogledih.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
@@ -37427,7 +37427,7 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
         <source>Humectant liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem tekočih vlažilcev</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
@@ -37436,21 +37436,21 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="284"/>
         <source>Preservative support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzervansov</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora soli / mineralov</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova z malo proste vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
@@ -37458,109 +37458,109 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
         <source>Shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="80"/>
         <source>Marine protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Morske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="81"/>
         <source>Cereal / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Žita / vezivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="82"/>
         <source>Plant protein / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine / nosilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="83"/>
         <source>Milk protein / binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine / vezivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="84"/>
         <source>Birdfood / texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice / tekstura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="85"/>
         <source>Nut / seed carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosilec iz oreščkov / semen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="86"/>
         <source>Soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Topen atraktant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="87"/>
         <source>Salt / mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol / minerali</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="89"/>
         <source>Humectant liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči vlažilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="92"/>
         <source>Flavour signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromatični signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="93"/>
         <source>Visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizualna podpora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
         <source>Oil / energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje / energija</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="95"/>
         <source>Binder / hardener</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezivo / utrjevalec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="92"/>
         <source>Marine fishmeal feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za krmljenje z morsko ribjo moko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="121"/>
         <source>Balanced commercial feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen komercialni boili za krmljenje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="144"/>
         <source>Birdfood feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za krmljenje s hrano za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="165"/>
         <source>Milk protein feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za krmljenje z mlečnimi beljakovinami</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="185"/>
         <source>Nut / seed feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za krmljenje z oreščki / semeni</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="206"/>
         <source>Shelf-stable marine boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojen morski boili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="43"/>
@@ -37568,195 +37568,195 @@ Za brisanje ga najprej odklenite.</translation>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="70"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="84"/>
         <source>Dry Functional Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi suhih funkcionalnih sestavin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="49"/>
         <source>Liquid Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi tekočin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="56"/>
         <source>Shelf / Support Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi za obstojnost / podporo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="63"/>
         <source>Hookbait / Buoyancy Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi za vabo za trnek / plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="74"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="83"/>
         <source>Dry Base Mix Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi za suho osnovno mešanico</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="198"/>
         <source>Suggested Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana sestavina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="94"/>
         <source>Pop-up Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura pop-upa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="98"/>
         <source>Wafter Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje wafterja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="104"/>
         <source>Shelf Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="113"/>
         <source>Shelf Support / Preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti / konzervans</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="115"/>
         <source>Shelf Support / Humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti / vlažilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="117"/>
         <source>Shelf Support / Acidifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti / kisalo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="119"/>
         <source>Shelf Support / Mineral</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti / mineral</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="121"/>
         <source>Shelf Support / Antioxidant</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti / antioksidant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="125"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="143"/>
         <source>Protein / Food Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine / prehranska osnova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="165"/>
         <source>Binder / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezivo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="162"/>
         <source>Base / Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="128"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="151"/>
         <source>Birdfood / Carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice / nosilec</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="129"/>
         <source>Fiber / filler</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine / polnilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="130"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="192"/>
         <source>Attractor / Soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktant / topno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="197"/>
         <source>Oil / Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje / izločanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="147"/>
         <source>Milk Protein / Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine / vezivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="154"/>
         <source>Plant Protein / Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine / osnova</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="157"/>
         <source>Nut / Seed Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova iz oreščkov / semen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="169"/>
         <source>Attraction Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="174"/>
         <source>Digestible Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljive beljakovine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="179"/>
         <source>Cold-water Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="183"/>
         <source>Attractor / Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktant / aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="186"/>
         <source>Attractor / Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraktant / signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="189"/>
         <source>Food Signal / Attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski signal / atraktant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="195"/>
         <source>Hookbait / Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba za trnek / plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="276"/>
         <source>Use full Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi celoten katalog sestavin</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="277"/>
         <source>Prefer My Ingredients or stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost imajo Moje sestavine ali zaloga</translation>
     </message>
     <message>
         <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
         <source>Use only My Ingredients or stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi samo Moje sestavine ali zalogo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="25"/>
         <source>Guided Builder — How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodeni graditelj – kako deluje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="26"/>
         <source>Guided Builder helps you create a boilie recipe step by step instead of starting from an empty mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodeni graditelj vam pomaga ustvariti recept za boili korak za korakom, namesto da bi začeli s prazno mešanico.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="29"/>
         <source>Main design choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne odločitve pri zasnovi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="30"/>
@@ -37765,22 +37765,26 @@ Za brisanje ga najprej odklenite.</translation>
 • Base structure — build the dry mix from protein sources, binders, cereals, birdfoods, soluble attractors and additives.
 • Liquids and eggs — balance hydration, liquid attraction and rolling behaviour.
 • Review — check the suggested recipe before saving or analysing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vrsta vabe – izberite, ali izdelujete boili, pop-up ali wafter.
+• Namen – izberite ribolovni cilj, kot so privlačnost, prehrana, struktura ali obstojnost.
+• Osnovna struktura – sestavite suho mešanico iz virov beljakovin, veziv, žit, hrane za ptice, topnih atraktantov in dodatkov.
+• Tekočine in jajca – uravnotežite hidracijo, tekočo privlačnost in obnašanje pri valjanju.
+• Pregled – preverite predlagani recept, preden ga shranite ali analizirate.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="35"/>
         <source>Your bait knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše znanje o vabah</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="36"/>
         <source>The builder is not meant to replace your own bait knowledge. It gives you a structured starting point, then QVN analyses the recipe in Insights so you can understand how it behaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graditelj ni namenjen nadomeščanju vašega lastnega znanja o vabah. Ponudi vam strukturirano izhodišče, nato pa QVN analizira recept v Vpogledih, da razumete, kako se obnaša.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="39"/>
         <source>After using Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Po uporabi vodenega graditelja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="40"/>
@@ -37794,7 +37798,16 @@ Za brisanje ga najprej odklenite.</translation>
 • Optimization suggestions
 
 Use Guided Builder as a starting point, then refine the recipe with Insights and your own fishing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprite recept v Vpogledih in preverite:
+• Indeks kakovosti recepta
+• Odprtost matrice
+• Topnost in izločanje
+• Prebavljivost
+• Strukturo in trpežnost
+• Oceno obstojnosti, kjer je pomembna
+• Predloge za optimizacijo
+
+Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogledi in lastnimi ribolovnimi izkušnjami.</translation>
     </message>
 </context>
 <context>
@@ -39002,112 +39015,112 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetla</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Temna</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN zlata</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrični</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperialni</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Enote</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Imena sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
@@ -39119,13 +39132,13 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Namigi</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnaprej pripravljeni recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
@@ -39137,52 +39150,52 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitve programa</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošli</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimalna mesta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena jajca</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna tekočina (ml na jajce – privzeto 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvajalec</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je ponovni zagon</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi jezik bo uporabljen po ponovnem zagonu programa Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova zaženem zdaj?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
@@ -39192,7 +39205,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozneje</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
@@ -39203,17 +39216,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovim privzete vrednosti kataloga sestavin?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>S tem znova naložite katalog sestavin, priložen tej različici programa. Najprej bo ustvarjena varnostna kopija trenutnega kataloga. Sestavine po meri bodo ohranjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi privzeto</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
@@ -39224,87 +39237,87 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape Quorvane ni bilo mogoče odpreti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni na voljo v tej različici programa Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovi katalog sestavin, priložen tej različici programa. Najprej se ustvari varnostna kopija trenutnega kataloga. Sestavine po meri so ohranjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljajte privzete vrednosti kataloga sestavin in vrednosti, ki jih je uredil uporabnik.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna tekočina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsili angleška imena sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabno pri mednarodnem deljenju receptov ali uporabi splošne terminologije industrije vab</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogoči namige</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vgrajene predstavitvene recepte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je izklopljeno, so vgrajeni primeri receptov skriti s seznama. Vaši recepti niso prizadeti.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob zagonu samodejno posodobi povezane cene dobaviteljev</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zagonu QVN preveri povezane dobavitelje. Spremembe cen je treba vseeno pregledati, preden se posodobijo cene v zalogi.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno preveri posodobitve</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, QVN po zagonu neopazno preveri, ali je na voljo novejša izdaja. Ročno lahko vedno preverite v razdelku O programu.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob zagonu prikaži pozdravni zaslon</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, se ob zagonu programa prikaže pozdravni zaslon. To lahko spremenite tudi z možnostjo »Prikaži to ob zagonu« v pozdravnem pogovornem oknu.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
@@ -39314,17 +39327,17 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri pozdravni zaslon, ne da bi spremenili nastavitev zagona. Od tam je dosegljiv tudi hitri začetek.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnost podatkov in podpora</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred ustvarjanjem varnostnih kopij ali stikom s podporo preverite svoje lokalne podatkovne datoteke QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
@@ -39339,7 +39352,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri stanje podatkov</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
@@ -39349,7 +39362,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri mapo Quorvane</translation>
     </message>
 </context>
 <context>
