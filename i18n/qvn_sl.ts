@@ -847,7 +847,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna napoved</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
@@ -862,7 +862,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -902,7 +902,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
@@ -3044,7 +3044,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
@@ -11691,7 +11691,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir cilja: %1</translation>
     </message>
 </context>
 <context>
@@ -11905,7 +11905,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -12369,7 +12369,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -20318,7 +20318,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
@@ -21810,7 +21810,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
@@ -23007,7 +23007,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
@@ -23306,124 +23306,125 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna napoved</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
         <source>About Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7 d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30 d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>To leto</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
         <source>Open batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
         <source>Edit observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi opažanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>View production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
         <source>View frozen Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
         <source>View frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
@@ -23433,58 +23434,58 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
         <source>Export CSV (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
         <source>Export CSV (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export Excel (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
         <source>Export Excel (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
         <source>No rows to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
         <source>Export Production Log CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
         <source>Export Production Log Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in serija.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
         <source>What gets recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj se zabeleži</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
@@ -23496,23 +23497,31 @@ Spremenite filtre ali časovno obdobje.</translation>
 • operator
 
 Together these fields support audits and recall lookups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsak zagon shrani:
+• datum in čas proizvodnje
+• ID serije in ID proizvodne serije
+• ime in različico recepta
+• težo proizvodne serije (kg)
+• izvajalca
+
+Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
         <source>Finding production runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
+Spustni seznami za recept, izvajalca in serijo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
         <source>Date filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriranje po datumu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
@@ -23523,12 +23532,18 @@ Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
 • Clear
 
 Combine date filters with text search for precise slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite Od / Do ali uporabite hitra obdobja:
+• 7 d
+• 30 d
+• To leto
+• Počisti
+
+Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
         <source>Opening batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
@@ -23536,52 +23551,60 @@ Combine date filters with text search for precise slices.</source>
 in the Batches tab (batch history).
 
 Use this when you need the full committed mix, notes, and context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvakrat kliknite vrstico ali izberite Odpri podrobnosti proizvodne serije, da skočite na isti zamrznjeni posnetek
+v zavihku Proizvodne serije (zgodovina proizvodnih serij).
+
+To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
         <source>Labels &amp; certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake in potrdila</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka odpre povzetek v slogu za tisk za izbrano vrstico.
+Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blagovno znamko.
+Izvozi potrdilo serije ustvari uradni dokument serije, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
         <source>Traceability &amp; accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
+tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
         <source>Filtered vs full export</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
+Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
         <source>CSV &amp; Excel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
+mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih kopij programa.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
@@ -23593,23 +23616,23 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
         <source>All feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse povratne informacije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
         <source>Select a production run to view egg-system details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ogled podrobnosti jajčnega sistema izberite proizvodni zagon.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
@@ -23619,7 +23642,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view observed production feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ogled opaženih povratnih informacij o proizvodnji izberite proizvodni zagon.</translation>
     </message>
 </context>
 <context>
@@ -26347,7 +26370,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
