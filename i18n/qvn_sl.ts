@@ -422,7 +422,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe in olja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
@@ -867,7 +867,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -2070,12 +2070,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova dodeli referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi posodobitev profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2651,7 +2651,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhivirano</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
@@ -3080,7 +3080,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
@@ -6238,7 +6238,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
@@ -10273,7 +10273,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
@@ -10588,18 +10588,18 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
 </context>
 <context>
@@ -11090,7 +11090,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
@@ -11105,7 +11105,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
@@ -11337,7 +11337,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
@@ -11656,7 +11656,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11699,7 +11699,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="16"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
@@ -11714,7 +11714,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
@@ -12230,7 +12230,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
@@ -12328,12 +12328,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
@@ -12563,7 +12563,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="12"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
@@ -13467,7 +13467,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
@@ -13525,7 +13525,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
@@ -13583,17 +13583,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
@@ -15780,27 +15780,27 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="441"/>
         <source>Cereals / Fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>Žita / polnila</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="442"/>
         <source>Birdfoods</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="443"/>
         <source>Dry Soluble Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhi topni atraktanti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="445"/>
         <source>Fibers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="446"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
@@ -15810,44 +15810,46 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe in olja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Functional liquids: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Funkcionalne tekočine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Olja: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tekoča jajca: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• Obstoječi PG: %1 ml/kg je že prisotnega</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni najdenega popolnega popravka za obstojnost
+
+Proste vode je še vedno preveč za pravo obstojnost</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
@@ -15857,17 +15859,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojno 3 mesece</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojno 6 mesecev</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojno 12+ mesecev</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
@@ -15877,54 +15879,54 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="95"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="134"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova dodeli referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="98"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="132"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi posodobitev profila</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (boili %2)</translation>
     </message>
 </context>
 <context>
@@ -16204,7 +16206,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16658,23 +16660,23 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vrstica %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -16686,7 +16688,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16711,7 +16713,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Najm. zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
@@ -16726,7 +16728,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna stran</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
@@ -16746,19 +16748,21 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnosi zaloge, ki jih ni bilo mogoče enolično povezati in so ohranjeni za pregled (%1):
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%1):
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
@@ -16766,13 +16770,17 @@ Free water remains too high for true shelf stability</source>
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preskočena neznana imena (%1):
+%2
+
+Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestavino QVN ali referenčni profil«, ko jih želite pregledati. Nič ni bilo preslikano samodejno.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%1):
+%2</translation>
     </message>
 </context>
 <context>
@@ -16780,22 +16788,22 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
         <source>Total value</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna vrednost</translation>
     </message>
 </context>
 <context>
@@ -16803,163 +16811,163 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije v karanteni ali arhivirane serije ni mogoče porabiti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna količina porabe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje enot pri porabi serije.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljiva količina serije ne zadostuje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za porabo je potreben ID zapisa o proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije v zalogi za porabo ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID serije je obvezen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava s kanonično sestavino je obvezna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za aktivno serijo je enota obvezna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetna količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirana količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirana količina ne sme presegati preostanka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok uporabe ne sme biti pred datumom prejema.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum odprtja ne sme biti pred datumom prejema.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skladišče manjka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavka se že spremlja po serijah.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna skupna količina.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija s pretečenim rokom – označena za pozornost; ni samodejno neuporabna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlog FIFO (najprej prejeto).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlog FEFO (najzgodnejši znani rok uporabe).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo skupno</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremljanje po serijah</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibridni prehod</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirano</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Porabljeno</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretečeno</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>V karanteni</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhivirano</translation>
     </message>
 </context>
 <context>
@@ -17234,7 +17242,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Najm. zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17282,7 +17290,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
@@ -17303,7 +17311,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
@@ -17323,17 +17331,17 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
@@ -17929,27 +17937,27 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbris proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjevanje opažanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Urejanje opažanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
@@ -17964,7 +17972,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovitev</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
@@ -17974,98 +17982,98 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije ni bilo mogoče arhivirati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracija ni uspela.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina v zalogi ne zadostuje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibridna zaloga ne zadostuje (stara količina + serije).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloga, ki se spremlja po serijah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina serije ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zaloga ne zadostuje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke zaloge ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekončna sprememba količine.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavka zaloge za porabo manjka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvirne transakcije ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvojena izbira serije ni dovoljena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane serije ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviranih serij ali serij v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodelitev serije presega razpoložljivo količino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani seriji je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna izbira serij ne pokrije potrebne količine.</translation>
     </message>
 </context>
 <context>
@@ -18207,7 +18215,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
@@ -22638,7 +22646,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
@@ -23955,7 +23963,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
@@ -24405,7 +24413,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
@@ -24415,7 +24423,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
@@ -24460,7 +24468,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
@@ -24815,7 +24823,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
@@ -24952,7 +24960,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
@@ -25332,7 +25340,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
@@ -25848,7 +25856,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se ta recepta razlikujeta?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
@@ -26512,12 +26520,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
@@ -27341,12 +27349,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za ogled sprememb.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Večje spremembe</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
@@ -27362,37 +27370,37 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz v Excel ni uspel.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o primerjavi receptov</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključuje spremembo v %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo absolutna sprememba.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27404,25 +27412,25 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
@@ -27433,64 +27441,64 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>odstranjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>dodano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>enako</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>spremenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodane sestavine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjene sestavine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna Δ suhe snovi (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ stroškov / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava učinkovitosti</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -27501,23 +27509,23 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
@@ -27527,17 +27535,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Levo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
@@ -27548,192 +27556,193 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba značaja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno ob izvozu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava receptov — %1 proti %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite drugi recept&lt;/b&gt;&lt;br/&gt;Izberite drug recept ali različico, da dokončate primerjavo.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite dva recepta za primerjavo&lt;/b&gt;&lt;br/&gt;Za vsako stran izberite recept ali različico.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava značaja za te recepte ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeno: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje povečanje: %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje povečanje: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje zmanjšanje: %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje zmanjšanje: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Resnost spremembe: manjša</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Resnost spremembe: zmerna</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Resnost spremembe: večja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Premik teksture: %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura: nespremenjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Premik obstojnosti: %1 dni → %2 dni</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost: nespremenjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonski premik: Z %1→%2 / P %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonska učinkovitost: nespremenjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>premik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Zaznan je funkcionalni odmik recepture.
+Preglejte hidracijo, vezavo in strukturno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova opozorila: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova opozorila: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrešena opozorila: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrešena opozorila: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv optimizacije: večje tveganje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv optimizacije: izboljšana stabilnost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv optimizacije: nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -27743,18 +27752,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrešeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Med različicama ni zaznanih razlik v optimizaciji.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov — A: %1 (%2%) · B: %3 (%4%)
+Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -27764,7 +27774,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
@@ -27784,27 +27794,27 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za primerjavo razlik v vpogledih.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika v vpogledih za te recepte ni na voljo.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -27814,27 +27824,27 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Meritve učinkovitosti so zelo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Levi recept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni recept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica levega recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica desnega recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
@@ -27845,37 +27855,37 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se ta recepta razlikujeta?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika v učinkovitosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite dva recepta za primerjavo razlik v vpogledih.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja zanesljivost ne pomeni boljšega recepta. Zanesljivost odraža popolnost podatkov, ne učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži razlago primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -27885,65 +27895,65 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoče (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca (število)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resnost spremembe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava receptov</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>O primerjavi receptov</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite različico recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij enake sestavine</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži spremembo v %</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
@@ -30191,7 +30201,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški / kg</translation>
     </message>
 </context>
 <context>
@@ -32062,7 +32072,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
         <source>Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
@@ -32626,7 +32636,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -37867,7 +37877,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna stran</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
@@ -37917,7 +37927,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranjeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
@@ -37964,7 +37974,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
@@ -38253,12 +38263,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="22"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
@@ -38338,12 +38348,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -38353,7 +38363,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
@@ -38852,7 +38862,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
@@ -40294,7 +40304,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna stran</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
