@@ -2086,12 +2086,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -7547,7 +7547,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
@@ -16444,7 +16444,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi JSON inteligentne primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -26773,7 +26773,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
@@ -27958,43 +27958,43 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani CSV …</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi Excel …</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni premik</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika v optimizaciji</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv optimizacije: –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite drugi recept za primerjavo razlik v vpogledih.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani primerjavo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
@@ -28010,98 +28010,104 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi primerjavo receptov (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi JSON inteligentne primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz ni uspel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska primerjava sprememb sestavin in sestave med receptoma.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst ocene</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjajte dva recepta drugega ob drugem.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takoj prepoznajte razlike v sestavinah, stroških in hidraciji.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremljajte spremembe recepture med različicami.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako deluje primerjava</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti so za natančno primerjavo normalizirani na 1 kg.
+Sestavine se samodejno poravnajo po imenu.
+Manjkajoče sestavine so označene kot dodane ali odstranjene.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razumevanje razlik</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelene vrednosti označujejo povečanja.
+Rdeče vrednosti označujejo zmanjšanja.
+Prikažete lahko absolutne spremembe ali spremembe v odstotkih.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriranje in preglednost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrijte enake sestavine, da se osredotočite na spremembe.
+Razvrstite stolpce, da hitro najdete večje razlike.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava različic</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite določene različice recepta, da spremljate njegov razvoj.
+To pomaga preveriti prilagoditve recepture pred proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupne vrednosti in vpliv na recepturo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -28113,12 +28119,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupne vrednosti prikazujejo razlike v:
+• suhi teži
+• tekoči fazi
+• jajcih
+• hidraciji
+• stroških na kg
+
+Te meritve razkrivajo funkcionalne in ekonomske spremembe.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek sprememb</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -28126,19 +28139,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro si oglejte:
+• dodane ali odstranjene sestavine
+• največja povečanja in zmanjšanja
+• splošni premik recepture</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz in poročanje</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopirajte rezultate v odložišče za hitro deljenje.
+Shranite CSV za preglednice.
+Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     </message>
 </context>
 <context>
@@ -31876,7 +31894,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
@@ -32586,7 +32604,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="230"/>
         <source>Version History — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina različic — %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
@@ -32596,22 +32614,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
         <source>Show unchanged ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži nespremenjene sestavine</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="232"/>
         <source>Ingredient changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="233"/>
         <source>Recipe-level changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe na ravni recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32621,17 +32639,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Old g</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>New g</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -32641,7 +32659,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -32651,27 +32669,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
         <source>No ingredient changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni sprememb sestavin.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="237"/>
         <source>No recipe-level changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni sprememb na ravni recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="238"/>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="239"/>
         <source>Compare to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj s trenutno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="240"/>
         <source>Compare Two…</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj dve …</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
@@ -32687,19 +32705,19 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>v%1 — %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Historical</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinska</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -32714,34 +32732,36 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
         <source>No version selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena različica ni izbrana.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="308"/>
         <source>v%1 • %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaklenjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odklenjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni razlik</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="419"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovim v%1 kot novo trenutno različico?
+
+Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translation>
     </message>
 </context>
 <context>
