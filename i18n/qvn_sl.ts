@@ -3049,7 +3049,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse kategorije</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
@@ -3947,7 +3947,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
@@ -4008,7 +4008,7 @@ After: %2
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
@@ -4018,12 +4018,12 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
@@ -4033,7 +4033,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pakiranje trenutno ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
@@ -7200,7 +7200,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
@@ -18417,7 +18417,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadar so na voljo, se uporabijo specifikacije dobavitelja/proizvajalca. Za druga tekoča živila se uporabijo varne nadomestne predpostavke iz kataloga.</translation>
     </message>
 </context>
 <context>
@@ -18478,12 +18478,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kozarec tekočin</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnašanje plovnosti</translation>
     </message>
 </context>
 <context>
@@ -19322,17 +19322,17 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime datoteke:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke se shranjujejo samo v mapo Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
@@ -19342,7 +19342,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna pot je zunaj upravljane mape.</translation>
     </message>
 </context>
 <context>
@@ -19350,18 +19350,19 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape za izvoz ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz je bil uspešno končan.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjeno v:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
@@ -19388,54 +19389,56 @@ Pot:
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz ni uspel</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljana datoteka:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka že obstaja</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka s tem imenom že obstaja:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo zamenjam, shranim z novim imenom ali prekličem?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani z novim imenom</translation>
     </message>
 </context>
 <context>
@@ -19458,12 +19461,12 @@ Pot:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape za izvoz ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna pot je zunaj upravljane mape.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
@@ -20637,12 +20640,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta različica je zaklenjena (odobrena za proizvodnjo), zato so njene opombe samo za branje. Za spremembo ustvarite novo različico.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je zgodovinska različica, zato so njene opombe samo za branje. Za spremembo se vrnite na trenutno različico.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
@@ -20652,12 +20655,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte opombe o tem receptu (strategija, uporaba, rezultati ...)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
@@ -20698,17 +20701,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
         <source>Optimization found but cannot apply yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je najdena, vendar je še ni mogoče uporabiti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
         <source>Missing ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoče sestavine:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
         <source>Add to inventory to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za uporabo jih dodajte v zalogo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
@@ -20718,12 +20721,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
         <source>Add missing ingredients before applying this optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo te optimizacije dodajte manjkajoče sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
@@ -20733,12 +20736,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te optimizacije še ni mogoče uporabiti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
         <source>Apply is disabled because required ingredients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi je onemogočeno, ker manjkajo potrebne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
@@ -21966,12 +21969,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN preveri povezano stran izdelka pri dobavitelju in prikaže vsako združljivo ceno, ki jo lahko prepozna. Pred uporabo v zalogi preglejte velikost pakiranja in ceno.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavitelji</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21986,12 +21989,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Unit price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena na enoto</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22001,7 +22004,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnje preverjanje</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22011,7 +22014,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednostni</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
@@ -22020,30 +22023,30 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Add Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj dobavitelja</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani dobavitelja</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Set as Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi kot prednostnega</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavitelj:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
@@ -22053,79 +22056,79 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
         <source>Supplier Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletna stran dobavitelja:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
         <source>Product URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL izdelka</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
         <source>Product URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL izdelka:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
         <source>Product:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdelek:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
         <source>Current QVN cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna cena v QVN:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
         <source>Package price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena pakiranja:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Package size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost pakiranja:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Package / Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje / različica:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
         <source>Normalized price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirana cena:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
         <source>Last checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnje preverjanje:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Price history</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina cen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
         <source>Check Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveri ceno</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
         <source>Apply Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi ceno</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
@@ -22135,22 +22138,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni primerljivo</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
         <source>%1 (Lowest known price)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (najnižja znana cena)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
         <source>Not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznano</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikoli</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
@@ -22160,108 +22163,108 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doseženo je največje število povezav do dobaviteljev na sestavino: %1.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
         <source>Supplier name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime dobavitelja:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Could not add supplier link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezave do dobavitelja ni bilo mogoče dodati.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select a supplier link first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej izberite povezavo do dobavitelja.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove the selected supplier link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranim izbrano povezavo do dobavitelja?</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
         <source>Select currency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite valuto …</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
         <source>No price history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovine cen še ni.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
         <source>Price conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvorba cene</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enota pakiranja se ne ujema z družino enot te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene pakiranja ni mogoče normalizirati.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pakiranje trenutno ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
         <source>Product URL is required to check price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za preverjanje cene je potreben URL izdelka.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
         <source>Checking price…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje cene …</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta izdelek ima več možnosti pakiranja. Izberite pakiranje, ki ga želite uporabiti.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena je najdena. Preglejte jo in kliknite Uporabi ceno, da posodobite zalogo.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena je bila zaznana, vendar valute prodajalca ni bilo mogoče zanesljivo določiti. Valuto izberite le, če jo lahko potrdite.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite valuto</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
         <source>currency could not be determined</source>
-        <translation type="unfinished"></translation>
+        <translation>valute ni bilo mogoče določiti</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
         <source>currency</source>
-        <translation type="unfinished"></translation>
+        <translation>valuta</translation>
     </message>
 </context>
 <context>
@@ -22349,7 +22352,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost pakiranja je obvezna.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
@@ -22446,7 +22449,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
@@ -30045,35 +30048,35 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="81"/>
         <source>Recipe Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalec za izboljšanje recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="82"/>
         <source>No improvement suggestions available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni predlogov za izboljšanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="84"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="118"/>
         <source>High priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="86"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="119"/>
         <source>Medium priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="88"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="120"/>
         <source>Low priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="90"/>
         <source>Suggestions are advisory only. Test changes in small batches and re-check the recipe after editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi so le svetovalni. Spremembe preizkusite v majhnih proizvodnih serijah in po urejanju znova preverite recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
@@ -38223,7 +38226,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni primerljivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
@@ -38253,7 +38256,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
@@ -38559,7 +38562,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
@@ -38577,32 +38580,32 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje profilov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse kategorije</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite profil za pregled njegovih ciljnih lastnosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ni na voljo.</translation>
     </message>
 </context>
 <context>
@@ -38794,36 +38797,40 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je datoteka, ne mapa</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je samo za branje</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovne mape %1 ni bilo mogoče ustvariti: %2.
+Poskrbite, da bo mesto nad njo mapa, v katero lahko pišete, nato znova zaženite program. Do takrat se nič ne shrani.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovna mapa %1 je samo za branje, zato %2 ni bilo mogoče shraniti.
+Dovolite pisanje v mapo; vaša naslednja sprememba se nato spet shrani.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je samo za branje in ga ni bilo mogoče shraniti.
+Dovolite pisanje v datoteko; vaša naslednja sprememba se nato spet shrani.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče shraniti: %2.
+Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša naslednja sprememba se nato spet shrani.</translation>
     </message>
 </context>
 <context>
@@ -39679,63 +39686,63 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptura in proizvodni vpogledi</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključevanje …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprava vmesnika …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje receptov …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagon programa …</translation>
     </message>
 </context>
 <context>
@@ -39764,57 +39771,57 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti, zaloga in podatki o proizvodnji lahko vsebujejo zasebne recepture, stroške, dobavitelje in zgodovino proizvodnje. Vključite jih le, če jih želite deliti s podporo.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedno vključeno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>različica programa</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>podatki o sistemu</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>poročilo o stanju podatkov</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi recepte (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi zalogo (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi proizvodne serije in dnevnik proizvodnje (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi katalog sestavin po meri (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključi nastavitve (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -40186,7 +40193,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
