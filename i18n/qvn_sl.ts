@@ -6204,7 +6204,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -8071,7 +8071,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena jajca: %1 (~%2 ml tekoče faze)</translation>
     </message>
 </context>
 <context>
@@ -8136,7 +8136,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -20005,7 +20005,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
@@ -23780,7 +23780,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
@@ -29809,7 +29809,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin podpira strukturo, vendar ne nadomesti celih jajc v celoti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
@@ -29854,7 +29854,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca in cela jajca v prahu prispevajo ločeno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
@@ -30237,82 +30237,82 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvi stik z vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasno začetno izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovano sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Postopno mehčanje površine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolga faza namakanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>Trpežna struktura verjetno ostane nedotaknjena</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetna faza izločanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejavno sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehčanje površine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaljšana faza namakanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba lahko ostane večinoma nedotaknjena, odvisno od strukture in razmer v vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Začne se hitro izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrazito mehčanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredovalo mehčanje / tveganje delnega razpada</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahko izgubi strukturo, odvisno od razmer</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
@@ -30327,22 +30327,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
@@ -30352,82 +30352,82 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena jajca: 0 (pokrito z jajčnim prahom, ustreza ~%1 jajcem)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin podpira strukturo, vendar ne nadomesti celih jajc v celoti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena jajca: %1 (~%2 ml tekoče faze)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept vsebuje cela jajca v prahu. Dejanska dodatna voda je pod priporočilom za valjanje iz nastavitev. Priporočilo je svetovalno in ni bilo dodano samodejno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna voda presega priporočilo. Presežek je fizična dejanska voda in ni bil samodejno zmanjšan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca in cela jajca v prahu prispevajo ločeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovnica ocenjuje sproščanje privlačnosti in mehčanje, ne zagotovljenega fizičnega razpada.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura testa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnašanje pri valjanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrstost boilija po kuhanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoka kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -30453,12 +30453,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno, a preveč zaprto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno in primerno odprto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
@@ -30473,443 +30473,443 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezava in matrica: testo %1 · strjevanje pri segrevanju %2 · končna matrica %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna kohezija testa: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna podpora strjevanja pri segrevanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost strukturne razlage omejujejo nepopolni funkcionalni metapodatki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaradi nizke kohezije testa je mešanica pred kuhanjem lahko drobljiva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna matrica je lahko preveč zaprta, kar lahko omeji sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrhunsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Povprečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematično</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjevanje je umerjeno za slog vabe: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje privlačnosti je hitro. Signali lahko v vodi hitro uhajajo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje privlačnosti je počasno. Sproščanje signala lahko traja dlje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura boilija je lahko zelo trda. Sproščanje signala lahko traja dlje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je profil z malo izločanja. Sproščanje privlačnosti je lahko počasno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo veliko izločanje – topni signali se lahko sprostijo hitro.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanico je morda težko valjati</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica lahko med kuhanjem močno nabrekne</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovinska osnova mešanice je močna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna vezivna osnova je šibka. Razmislite o zdrobu ali pšeničnem glutenu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven topnih sprožilcev je nizka. Kvasni ekstrakt ali hidrolizati lahko izboljšajo privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebnost olja v mešanici je razmeroma visoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanicam na osnovi ribje moke pogosto koristijo hidrolizati, kot sta jetra v prahu ali kvasni ekstrakt</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanice z mlečnimi beljakovinami pogosto potrebujejo strukturna veziva, kot je zdrob</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanice s hrano za ptice delujejo dobro s topnimi sprožilci, kot sta kvasni ekstrakt ali jetra v prahu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven energije je nizka. Majhni dodatki lososovega ali ribjega olja lahko izboljšajo kalorično vrednost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljivost je nizka. Razmislite o mlečnih beljakovinah, CPSP ali encimsko obdelani ribji moki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica ima preveč veziv. Razmislite o povečanju topnih sestavin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč vezave je zelo nizka. Mešanica se lahko drobi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost je nizka. Izločanje privlačnosti je lahko omejeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoka topnost lahko zmanjša strukturno trpežnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven olja je nizka. Energijska gostota je lahko omejena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka intenzivnost olja lahko zmanjša privlačnost v hladni vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna veziva zmanjšajte za približno %1 %, da izboljšate izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Topne sestavine povečajte za približno %1 % (kvasni ekstrakt, jetra v prahu, hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska gostota je nizka. Razmislite o dodatku %1 % ribjega ali lososovega olja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna vezava v kombinaciji z nizko topnostjo lahko zmanjša izločanje vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka intenzivnost olja z nizko topnostjo lahko zavre sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močne vezivne sestavine lahko vabo pretirano strdijo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka prebavljivost v kombinaciji s težkimi vezivi lahko zmanjša odziv na hranjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana sinergija morsko + kvas (okrepljena aminokislinska privlačnost)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana sinergija morsko + hidrolizat (okrepljen sprožilec hranjenja)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija mlečnih beljakovin izboljša prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija hrana za ptice + olje izboljša izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija kvas + ekstrakt izboljša topno privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin v kombinaciji z ribjo moko lahko povzroči pretrde boilije</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine z veliko olja s škrobnimi vezivi lahko zmanjšajo izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice v kombinaciji z močnimi vezivi lahko zmanjša odprtost mešanice</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrob + jajčni albumin močno izboljšata moč vezave</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka + GLM ustvarita močan sprožilec hranjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice s topnimi snovmi poveča izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan morski aminokislinski kompleks (ribja moka + kril + hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan topni aminokislinski sprožilni kompleks (kvas + hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan kompleks prebavljivosti (morske beljakovine + mlečne beljakovine)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan topni sprožilni kompleks (kvas + hidrolizat + jetra)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan energijsko-izločevalni kompleks (hrana za ptice + olje + topne sestavine)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka se dobro ujema s kvasnim ekstraktom za povečanje topne privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanicam z ribjo moko pogosto koristijo hidrolizati, kot sta jetra v prahu ali ribji hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanicam s hrano za ptice koristijo topni sprožilci, kot sta kvasni ekstrakt ali jetra v prahu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept kaže močan profil privlačnosti v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine z veliko olja ali goste sestavine lahko zmanjšajo učinkovitost v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka vezava lahko povzroči drobljive boilije</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močna vezava lahko zmanjša izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo topna mešanica lahko razpade prehitro</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka vsebnost olja lahko zmanjša privlačnost v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka prebavljivost lahko zmanjša odziv na hranjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanici manjka močno vezivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana veziva: jajčni albumin, pšenični gluten, krvna plazma</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše izločanje razmislite o topnih sestavinah (npr. jetra v prahu, kvas, hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljivost bi se lahko izboljšala z mlečnimi beljakovinami ali encimsko obdelano ribjo moko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota topnih sprožilcev je zelo nizka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven topnih sprožilcev je skromna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota beljakovin je morda prenizka za dolgoročno hranilno vabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota veziv je visoka in lahko omeji izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna vezivna osnova morda ne zadostuje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska gostota je nizka, kar lahko omeji trajanje hranjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka intenzivnost olja lahko zmanjša privlačnost v hladni vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljivost je morda prenizka za optimalen odziv na hranjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski vabi manjkajo topni aminokislinski sprožilci</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana šibka točka: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>V mešanici prevladujejo viri beljakovin. Dodatek hrane za ptice ali zdroba lahko izboljša teksturo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanici morda manjka strukturna osnova. Razmislite o zdrobu ali pšeničnem glutenu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijsko gostoto bi lahko izboljšali z ribjim ali lososovim oljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prispeva velik delež stroškov recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>GLM v prahu je drag. Razmislite o lignjah v prahu, jetrih v prahu ali hidrolizatu krila.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je optimizacija stroškov: ribja moka je premium dejavnik stroškov. Delna zamenjava s CPSP ali perutninskimi beljakovinami lahko zmanjša stroške, vendar lahko spremeni prehrano in privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
@@ -32194,31 +32194,31 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrhunsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Povprečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematično</translation>
     </message>
 </context>
 <context>
