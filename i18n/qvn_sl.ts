@@ -923,38 +923,38 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
@@ -4786,7 +4786,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
@@ -6184,7 +6184,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
@@ -6194,7 +6194,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -7659,7 +7659,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
@@ -7674,7 +7674,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7695,7 +7695,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7706,7 +7706,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
@@ -7718,7 +7718,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
@@ -8079,7 +8079,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -12603,7 +12603,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -20574,7 +20574,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
@@ -20584,7 +20584,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
@@ -28290,7 +28290,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
@@ -29493,7 +29493,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
@@ -29508,7 +29508,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -30914,52 +30914,52 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je glavni dejavnik stroškov. Preglejte njegov delež ali primerjajte funkcionalno primerne alternative.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošna zamisel za recepturo: krilovo moko včasih delno nadomestijo s kozičevo ali lignjevo moko – pred uvedbo simulirajte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je optimizacija stroškov: jetra v prahu so premium dejavnik stroškov. Delna zamenjava s kvasnim ekstraktom ali hidrolizati lahko zmanjša stroške, vendar lahko spremeni profil privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignji v prahu so premium. Delna zamenjava z ribjim hidrolizatom lahko zmanjša stroške</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>CPSP je drag. Perutninske beljakovine ali ribja moka LT lahko zagotovijo podobno prehrano</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizate je včasih mogoče nadomestiti s kvasnim ekstraktom za zmanjšanje stroškov</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mehkejšo mešanico razmislite o zmanjšanju %1 za ~%2 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečanje %1 za ~%2 g lahko izboljša izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost je lahko omejena zaradi visoke vodne aktivnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept kaže dobro stabilnost obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
@@ -30970,42 +30970,42 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok končni izkoristek ohrani večino mase mokrega testa v končani vabi (faktor zadrževanja vlage – ni isto kot dodana prosta voda).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka napovedana izguba pri sušenju – med sušenjem na zraku odide malo mase (ločeno od končnega izkoristka in preostale vlage).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka vsebnost jajc → vaba je lahko pregosta ali gumijasta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok delež vode z visokim izkoristkom → struktura je lahko prešibka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga končane vabe je previsoka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga končane vabe je prenizka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor izkoristka končane vabe je nizek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine v končani vabi so nizke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
@@ -31015,47 +31015,47 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda v receptu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sušenja na zraku</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 presega optimalno funkcionalno območje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 presega varno funkcionalno mejo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je morda premalo uporabljen (optimalno %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podpira vezavo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prispeva k topnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podpira vsebnost prebavljivih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doda prispevek olja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
@@ -31084,467 +31084,467 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonska učinkovitost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primernost za vrsto vode: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija krmljenja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prispeva %2 % funkcionalnega vpliva recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč vzgona: visoka – močna težnja k plavanju zaradi fizike mešanice</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč vzgona: zmerna – običajen vzgon v slogu pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč vzgona: nizka – razmislite o bolj plovnih sestavinah / sestavinah z nizko gostoto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): močna – ohrani večino vzgona</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): zmerna – pričakujte opazno izgubo vzgona</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): omejena – vzgon lahko v vodi hitro izgine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: počasna – atraktanti se sproščajo postopno (daljši rep signala)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: uravnotežena – enakomerno izpiranje za aktiven ribolov</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: agresivna – hitro izpiranje; spremljajte trpežnost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritično šibko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Izjemen vzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra vaba za vse sezone (pomlad / jesen)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlična vaba za hladno vodo (zima / zgodnja pomlad)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolj primerna za toplo vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba za ribolov v daljših kampanjah</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba s takojšnjo privlačnostjo in močnim izločanjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivna vaba s hrano za ptice in močnim izločanjem delcev</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen profil vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo učinkovita v naravnih jezerih in močno obremenjenih vodah</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolj primerna za toplejše komercialne ribnike</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsestranska vaba, primerna za večino voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje privlačnosti je hitro. Vaba lahko hitro izloča signale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje privlačnosti je zmerno. Profil sproščanja je videti uravnotežen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje privlačnosti je počasno. Trpežna struktura lahko dlje zadrži signale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasno sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo hitra difuzija aminokislin</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovano trajno sproščanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Visokoenergijska vaba, primerna za hranjenje v topli vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba z zmerno energijo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba z malo olja in lahko prehransko obremenitvijo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sproščanja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuzija privlačnosti: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijski profil: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>V prehranski osnovi prevladujejo morske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>V prehranski osnovi prevladujejo mlečne beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>V prehranski osnovi prevladujejo mešani viri beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota beljakovin je zmerna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoka gostota topnih sprožilcev</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna gostota topnih sprožilcev</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka gostota topnih sprožilcev</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna strukturna vezivna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena strukturna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahka strukturna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba z visoko energijsko gostoto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba z nizko energijsko gostoto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna energijska gostota</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovinska osnova: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota topnih sprožilcev: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna osnova: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijska gostota: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznani slog vabe: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota beljakovin je visoka. Primerno za hranilno vabo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota beljakovin je nizka. Hranilna vrednost je lahko omejena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven topnih sprožilcev je nizka. Razmislite o kvasnem ekstraktu, jetrih v prahu ali hidrolizatih.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana prevlada veziv. Mešanica lahko postane pretrda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
         <source>Very Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan profil brez ribje moke. Morske beljakovine bi lahko dodale aminokislinsko kompleksnost, vendar so za ta slog vabe neobvezne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovinska mešanica vsebuje malo ribje moke. Morske beljakovine lahko izboljšajo aminokislinsko kompleksnost v vabah v slogu ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanice z mlečnimi beljakovinami običajno potrebujejo strukturna veziva, kot je zdrob</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanicam na osnovi oreščkov lahko mlečne beljakovine izboljšajo prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot boili za krmljenje, vendar je prebavljivost videti nizka. Vabam za krmljenje običajno koristijo prebavljive beljakovine, žita in topni prehranski signali.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot boili za krmljenje, vendar je profil hranilne vrednosti videti šibek. Razmislite o izboljšanju hranilne vrednosti, namesto da bi se zanašali le na signalne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot boili za krmljenje, vendar je struktura/vezava morda prešibka za proizvodno uporabo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot vaba za trnek, vendar je moč privlačnosti/signala videti nizka. Vabam za trnek običajno koristijo močnejši topni signali, arome, atraktanti ali vizualna podpora.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot vaba za trnek, vendar je struktura ali trdota morda šibka. Vabe za trnek običajno potrebujejo dovolj trpežnosti, da ostanejo cele na montaži.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot vaba za trnek in lahko hitro sprošča signal, vendar je struktura videti šibka. Razmislite o uravnoteženju izločanja z vezivom ali podporo utrjevanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot trda vaba za trnek, vendar je trdota/trpežnost videti nizka. Razmislite o močnejših vezivih ali utrjevalnih sestavinah.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot trda vaba za trnek, vendar je izločanje/topnost videti visoko. Trde vabe za trnek običajno potrebujejo nadzorovano sproščanje in daljšo trpežnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je označen kot trda vaba za trnek, vendar je struktura/vezava morda prešibka za dolgo izpostavljenost na montaži.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nevtralne plovnosti: močan – gostota in vzgon se dobro ujemata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nevtralne plovnosti: zmeren – blizu kritičnega pasu ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nevtralne plovnosti: šibek – mešanica je lahko pretežka na dnu ali preveč plovna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): pri trenutnih fizikalnih podatkih nedoločljiva</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): stabilna – nevtralna uravnoteženost se dobro drži</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): spremenljiva – pričakujte nekaj odmika v uravnoteženosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnovesja (predogled namakanja ~%1 h): slaba – ravnovesje se lahko poruši, ko je vaba mokra</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: zadržana – počasnejša topna sled (primerno za wafterje)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: uravnotežena – enakomerna privlačnost brez takojšnjega izbruha</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja izločanja: visoka – hitro izpiranje; lahko poruši občutljivo ravnovesje wafterja</translation>
     </message>
 </context>
 <context>
