@@ -2060,7 +2060,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
@@ -2334,7 +2334,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je pregled</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
@@ -6199,7 +6199,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlično</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -8131,7 +8131,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlično</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -9027,7 +9027,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravni atraktanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
@@ -9546,62 +9546,62 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri morskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri mlečnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri rastlinskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo topne tekočine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravni atraktanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri energije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora arome</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora strukture vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni nosilci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri hrane za ptice</translation>
     </message>
 </context>
 <context>
@@ -11794,7 +11794,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
@@ -12417,7 +12417,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna meritev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -16535,7 +16535,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
@@ -18188,7 +18188,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
@@ -18304,7 +18304,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskim profilom je omejena</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
@@ -19550,13 +19550,13 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="248"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
@@ -19731,7 +19731,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna meritev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -20000,7 +20000,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprejemljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
@@ -20010,7 +20010,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlično</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
@@ -20020,12 +20020,12 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
@@ -20040,47 +20040,47 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0,90 do 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0,75 do manj kot 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0,55 do manj kot 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0,30 do manj kot 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0,00 do manj kot 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: ni uporabno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: neznano</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna meritev</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -20090,7 +20090,12 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Stanje: %3
+%4
+Vrsta recepta: %5
+Vir cilja: %6
+Vloga: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
@@ -20100,97 +20105,97 @@ Role: %7</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 90 do 100 (vrhunsko)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 75 do manj kot 90 (zelo dobro)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 60 do manj kot 75 (dobro)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 40 do manj kot 60 (povprečno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0 do manj kot 40 (problematično)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: več kot 70 (vrhunsko)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: več kot 65 do 70 (zelo dobro)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: več kot 58 do 65 (dobro)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: več kot 48 do 58 (povprečno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0 do 48 (problematično)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 90 do 100 (izjemno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 75 do 90 (zelo močno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 60 do 75 (močno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 40 do 60 (zmerno)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno območje: 0 do 40 (šibko)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprt identifikator meritve.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za resnost opozoril uporabite evaluateWarningSeverity.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to meritev ni odobrene politike kakovosti Phase 2B.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -20202,7 +20207,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / 100
+Pas: %3
+%4
+Pasovi ocen: pod 40 problematično · 40–59 povprečno · 60–74 dobro · 75–89 zelo dobro · 90–100 vrhunsko
+Analitični indeks kakovosti: %5
+%6
+Ocene blizu 100 predstavljajo zgornje praktično območje receptur, ki ga vrednoti QVN, ne jamstva za ribolovno učinkovitost.
+Recepti za pop-upe in wafterje uporabljajo oceno učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -20211,12 +20223,16 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Pas: %3
+%4
+%5
+Recepti za pop-upe in wafterje uporabljajo oceno učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost aminokislin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
@@ -20226,12 +20242,12 @@ Popup and Wafter recipes use Performance Score.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost za ta kontekst recepta ni uporabna. To opisuje zanesljivost podatkov, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov za oceno zanesljivosti. To opisuje zanesljivost podatkov, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -20240,17 +20256,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%
+Pas: %3
+%4
+Pasovi lestvice: 0,00–&lt;0,30 nizka · 0,30–&lt;0,55 omejena · 0,55–&lt;0,75 zmerna · 0,75–&lt;0,90 visoka · 0,90–1,00 zelo visoka
+Zanesljivost opisuje zanesljivost podatkov, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskimi podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami ni na voljo. Premalo podatkov – ni kritična napaka recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -20258,27 +20278,30 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskimi podatki: %1%
+Pas: %2
+%3
+Pokritost opisuje popolnost profila, ne kakovosti vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Resnost opozorila</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
@@ -20288,7 +20311,7 @@ Coverage describes profile completeness, not bait quality.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena privlačnosti za krapa ni na voljo. To je ocenjena sestavljena ribolovna privlačnost, ne kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -20297,7 +20320,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena privlačnosti za krapa: %1 / 100
+Ocena: %2
+%3
+Pasovi lestvice: ≤40 šibko · ≤60 zmerno · ≤75 močno · ≤90 zelo močno · &gt;90 izjemno
+Ocenjen relativni potencial privlačnosti na podlagi trenutnega modela recepta. Ni zagotovljena stopnja ulova, ni odstotna verjetnost privabljanja krapa in ni kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -20310,12 +20337,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
         <source>Hardness is shown as informational magnitude only. No active authoritative target is available. Magnitude adjectives are not quality ratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota je prikazana le kot informativna velikost. Aktiven merodajen cilj ni na voljo. Pridevniki velikosti niso ocene kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="330"/>
         <source>Insufficient data to evaluate hardness against the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov za vrednotenje trdote glede na cilj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
@@ -20326,7 +20353,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Daleč pod ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
@@ -20337,7 +20364,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Daleč nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
@@ -20348,12 +20375,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
         <source>Target point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna točka: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="421"/>
         <source>Target range: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljno območje: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
@@ -20366,14 +20393,18 @@ Estimated relative attraction potential based on the current recipe model. Not a
 Status: %2
 %3
 Target source: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota: %1
+Stanje: %2
+%3
+Vir cilja: %4</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="426"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="493"/>
         <source>
 Magnitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Velikost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="436"/>
@@ -20386,17 +20417,17 @@ Magnitude: %1</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je za to vrsto recepta prikazano kot informativna velikost. Odobrena politika ciljne kakovosti se ne uporablja. Večje izločanje ne velja za boljše.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o izločanju za ta prispevek niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
         <source>Wafter balanced-release target (ScorePresentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj uravnoteženega sproščanja wafterja (ScorePresentation)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="487"/>
@@ -20407,7 +20438,13 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje wafterja: %1
+Stanje: %2
+Ciljna točka: %3
+Priporočeno območje: %4 – %5
+Vrsta recepta: wafter
+Vir cilja: %6
+%7</translation>
     </message>
 </context>
 <context>
@@ -20774,7 +20811,7 @@ Target source: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
@@ -22712,12 +22749,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
@@ -23875,7 +23912,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprejemljivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
@@ -25194,72 +25231,72 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Locks this version to prevent further editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaklene to različico in prepreči nadaljnje urejanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
         <source>Unlocks the recipe to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odklene recept in omogoči urejanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Creates a new immutable version of this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvari novo nespremenljivo različico tega recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi ravnovesje tekočin glede na suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Defines the number of eggs used per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Določa število jajc na kilogram.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adds additional water to adjust hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doda dodatno vodo za prilagoditev hidracije.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazuje razmerje prilagoditve glede na osnovni recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Switches between cost per gram and per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklaplja med ceno na gram in na kilogram.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Defines the minimum stock level warning threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Določa prag opozorila za najmanjšo raven zaloge.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Exports a production-ready sheet for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi proizvodni list za ta recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Indicates ingredients contributing most to total cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Označuje sestavine, ki največ prispevajo k skupnim stroškom.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Protein level of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven beljakovin v suhi mešanici.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmerje med tekočino in suho snovjo, ki vpliva na konsistenco testa.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>This version is approved for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta različica je odobrena za proizvodno uporabo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
@@ -25275,7 +25312,18 @@ Liquid load combines:
 • liquid ingredients
 • egg liquid
 • extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazuje obnašanje plovnosti glede na tekočo obremenitev.
+
+Pop-up:
+  višja raven = močnejši vzgon
+
+Wafter:
+  sredinska raven = nevtralno ravnovesje
+
+Tekoča obremenitev združuje:
+• tekoče sestavine
+• jajčno tekočino
+• dodatno vodo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
@@ -25290,62 +25338,72 @@ You selected:
 This may affect recipe analysis.
 
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina »%1« je običajno razvrščena kot:
+
+%2
+
+Izbrali ste:
+
+%3
+
+To lahko vpliva na analizo recepta.
+
+Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
         <source>Category mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje kategorije</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
         <source>Ingredient: %1 (currently %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina: %1 (trenutno %2%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
         <source>Suggested amount: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana količina: %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
         <source>Suggested range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagano območje: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
         <source>Why: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
         <source>Confidence: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: visoka</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
         <source>Confidence: Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: srednja</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
         <source>Confidence: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: nizka</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
         <source>Recommended action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno dejanje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
@@ -25355,38 +25413,38 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
         <source>Exact match available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je natančno ujemanje</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
         <source>Strong identity candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan kandidat za identiteto</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
         <source>Comparable profiles available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo so primerljivi profili</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
         <source>Ambiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvoumno</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
         <source>No safe match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnega ujemanja</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
         <source>Already mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Že preslikano</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
@@ -25396,32 +25454,32 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
         <source>Exact catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna identiteta v katalogu</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
         <source>Exact alias identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna identiteta vzdevka</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
         <source>Strong catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna identiteta v katalogu</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
         <source>Comparable reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljiv referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je pregled</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
@@ -25441,22 +25499,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
         <source>Below threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod pragom</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
         <source>Suggestion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlog: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
         <source>%1. Confidence %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Zanesljivost %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
@@ -25466,27 +25524,27 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikti: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
         <source>Missing data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
         <source>Limitations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
         <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost prehrane %1 · podobnost %2 · pokritost aminokislin %3 · podobnost %4</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
         <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni dokazano, da je ta izdelek enak sestavini v katalogu. Referenčni profil si izposodi le izbrana analitična polja.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
@@ -25496,92 +25554,92 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe v različici %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
 </context>
 <context>
@@ -26861,7 +26919,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina: %1</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
@@ -27005,7 +27063,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
@@ -29039,7 +29097,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
@@ -32826,106 +32884,106 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>kritično</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>opozorilo</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>opozorila</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>opomba</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>opombe</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni nujnih težav</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni opozoril</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokvarjene vrstice sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept vsebuje eno ali več vrstic sestavin, ki se ne ujemajo več s katalogom sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred proizvodnjo preglejte sestavine recepta in pokvarjene vrstice zamenjajte ali odstranite.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica je daleč od 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhe vrstice skupaj znašajo %1 g namesto 1000 g (%2 % osnove). Analiza jih preračuna na 1000 g, zato njeni podatki morda ne opisujejo vnesenih količin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite količine glede tipkarske napake in suhe vrstice uravnajte na 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica: %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o zalogi so morda zastareli</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene ali količine v zalogi so se morda spremenile, odkar je bil ta recept nazadnje sprejet.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte cene in količine v zalogi, nato kliknite Sprejmi spremembe zaloge.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
@@ -32935,17 +32993,17 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Različico recepta je mogoče urejati</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>To različico recepta je še mogoče urejati in se lahko pred proizvodnjo spremeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>To različico recepta zaklenite in odobrite šele, ko je receptura dokončna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
@@ -32955,17 +33013,17 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračun stroškov je nepopoln</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri nekaterih sestavinah morda manjkajo podatki o ceni v zalogi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite cene v zalogi za vse sestavine, uporabljene v tem receptu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
@@ -32980,37 +33038,37 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o ravnovesju mešanice</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmerje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o razmerju</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -33020,12 +33078,12 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o uporabi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte to opombo in recept prilagodite le, če je v nasprotju z vašim ciljem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
@@ -33035,52 +33093,52 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Končni izkoristek: %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajen cilj: do 95 % končnega izkoristka</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta signal odraža, koliko mase mokrega testa ostane po sušenju – faktor zadrževanja vlage, ne dodane proste vode.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri vlage (ne dodatna voda): %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorji zadrževanja: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana izguba pri sušenju: %1 g/kg suhe snovi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga po sušenju je ocenjena na %1% (ločena meritev).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo o končani vabi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o končani vabi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
@@ -33090,57 +33148,57 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskim profilom je omejena</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabne podatke o aminokislinskem profilu ima le del beljakovinske mase recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju popolnejših virov beljakovin ali izboljšanju pokritosti z aminokislinami.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o prispevkih aminokislin so omejene</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobna razčlenitev prispevkov omejujočih aminokislin za to mešanico ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpoglede v aminokisline pregledujte previdno, dokler ni na voljo več podatkov o profilih.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost aminokislinskega profila je omejena</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost aminokislinskega profila: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpoglede v aminokisline obravnavajte kot ocene, ne kot natančne meritve.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o aminokislinah</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred proizvodnjo preglejte to opozorilo.</translation>
     </message>
 </context>
 <context>
@@ -38211,12 +38269,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Daleč pod ciljem</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="79"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Daleč nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
@@ -38428,7 +38486,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
@@ -38891,7 +38949,7 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
@@ -39030,7 +39088,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o izločanju za ta prispevek niso na voljo.</translation>
     </message>
 </context>
 <context>
@@ -39834,62 +39892,62 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="21"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri morskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="22"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri mlečnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="23"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri rastlinskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="24"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo topne tekočine</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravni atraktanti</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna veziva</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri energije</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora arome</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora strukture vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni nosilci</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri hrane za ptice</translation>
     </message>
 </context>
 <context>
