@@ -276,7 +276,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
@@ -7736,12 +7736,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Mixed egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan vir jajc</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
@@ -7760,12 +7760,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
         <source>Egg preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprava jajc</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
         <source>Egg source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir jajc: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
@@ -7776,259 +7776,259 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent celih jajc: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
         <source>Egg Compound: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna mešanica: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jajčne mešanice: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Albumin: %1 g — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin: %1 g — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Yolk powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumenjak v prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
         <source>Planned extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrtovana dodatna voda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrtovana dodatna voda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Actual extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska dodatna voda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
         <source>Actual extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska dodatna voda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena voda za WEP: %1 ml — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
         <source>Advisory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo svetovalno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska dodatna voda presega priporočilo za WEP za %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
         <source>Remaining recommendation: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek priporočila: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanski ekvivalent celih jajc: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir podatkov o jajcih: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica pravil za jajca: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
         <source>Egg cost per unit at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena jajca na enoto ob potrditvi: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena svežih jajc ob potrditvi: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjeno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjen posnetek</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna različica recepta</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekonstruirano iz vrstic sestavin</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
         <source>Egg Source Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Effective Egg Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanski vir jajc</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Fresh Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Whole Egg Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>WEP Egg Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Egg Compound g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna mešanica g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Albumin g</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Yolk Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumenjak v prahu g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Actual Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska dodatna voda ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Recommended WEP Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena voda za WEP ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Remaining Recommendation ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek priporočila ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommendation Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje priporočila</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Egg Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir podatkov o jajcih</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Policy Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica pravil za jajca</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Cost per Unit at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena jajca na enoto ob potrditvi</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Fresh Egg Cost at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena svežih jajc ob potrditvi</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Planned Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrtovana dodatna voda ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
         <source>Recommendation available (actual water not recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo je na voljo (dejanska voda ni zabeležena)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Above recommendation (%1 ml excess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad priporočilom (presežek %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Matched recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreza priporočilu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Below recommendation (%1 ml remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod priporočilom (preostane %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
         <source> g</source>
-        <translation type="unfinished"></translation>
+        <translation> g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
         <source> ml</source>
-        <translation type="unfinished"></translation>
+        <translation> ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
@@ -8038,17 +8038,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan vir: sveža jajca in nadomestek celih jajc sta združena brez dvojnega štetja tekočin.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Advisory</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalno</translation>
     </message>
 </context>
 <context>
@@ -11596,7 +11596,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
@@ -11661,7 +11661,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
@@ -12089,7 +12089,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
@@ -12427,7 +12427,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
@@ -19545,7 +19545,7 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
@@ -24450,7 +24450,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta vabe: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
@@ -24465,7 +24465,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
@@ -24475,37 +24475,37 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekočine skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena mokra masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena končna masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
@@ -24525,32 +24525,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna podpora vzgona</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost s ciljem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve modela</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
@@ -24560,72 +24560,72 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni značaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksnost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi in omejitve</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
     </message>
 </context>
 <context>
@@ -24633,27 +24633,27 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
         <source>No notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni opomb.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolno (vrstica nima cene iz zaloge)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Dry mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
@@ -24663,52 +24663,52 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca na kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca skupaj (proizvodna serija)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa mokrega testa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa končane vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkoristek %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija za valjanje %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga hidracije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni stroški na kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
@@ -24718,12 +24718,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Unit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o enotah</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstice tekočin so lahko prikazane v enotah količine recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
@@ -24738,7 +24738,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temelji samo na suhih sestavinah pred jajci, vodo in tekočinami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
@@ -24758,47 +24758,47 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana končane vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno po popravku za jajca/tekočine/sušenje/izkoristek.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Protein % </source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Fat % </source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Fiber % </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušeno na zraku (približno %1 h)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
@@ -24808,12 +24808,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje kvarjenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -24828,12 +24828,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitrost razpadanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Leakage profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil izločanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
@@ -24843,23 +24843,23 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Primernost za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Summer stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Poletna stabilnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnašanje pri valjanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
@@ -24875,27 +24875,27 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Methodology</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Data gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrzel v podatkih</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena privlačnosti za krapa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog vabe / razvrstitev DNK</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
@@ -24910,17 +24910,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
         <source>Generated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvarjeno:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost proizvodne serije (kg):</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
         <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor prilagoditve:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24930,12 +24930,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Base (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagojeno (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24950,28 +24950,28 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca (%1 na kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni stroški/kg:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški proizvodne serije:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija %:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
@@ -26359,19 +26359,19 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarek</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
@@ -26381,27 +26381,27 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnost značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksnost značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi in omejitve</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni značaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
@@ -26456,7 +26456,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
@@ -28483,42 +28483,42 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbran je način svežih jajc, vendar sveža jajca niso vnesena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna so tudi cela jajca v prahu. Izberite Mešano ali odstranite nadomestno sestavino.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesena so tudi sveža jajca. Izberite Mešano ali nastavite sveža jajca na nič.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbran je način celih jajc v prahu, vendar ni prisotne nadomestne sestavine za cela jajca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešani način zahteva sveža jajca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešani način zahteva nadomestno sestavino za cela jajca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri jajc so prisotni, čeprav je izbrano Brez.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
@@ -28528,62 +28528,62 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg source review needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je pregled vira jajc</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Confirm Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi Mešano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Review ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej sestavine</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni način v Mešano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni način v Sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Change mode to Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni način v Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Set fresh eggs to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi sveža jajca na nič</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Focus egg ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Osredotoči se na jajčne sestavine</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca na kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Fresh eggs, eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca, jajca na kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Whole egg powder per kg Base Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu na kg osnovne mešanice</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Recommended reconstitution water</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena voda za rekonstitucijo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
@@ -28593,12 +28593,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Extra water, millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda, mililitri na kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Effective egg contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanski prispevek jajc</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
@@ -28613,95 +28613,98 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo za obdelovalnost samo za delež WEP. Ne uporabi se samodejno. Ni jamstvo za obstojnost.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>WEP water advice only — not auto-applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo nasvet za vodo za WEP – ne uporabi se samodejno.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/kg
+ekvivalenti jajc: %2%3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu, %1 gramov na kilogram, ustreza %2 jajcem</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>None present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni prisotno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
         <source>Whole egg powder, none present</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu, niso prisotna</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna mešanica: %1 g/kg
+ekvivalent mešanice: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin: %1 g/kg
+Samo strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
         <source>Recommended for WEP: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno za WEP: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočena voda za rekonstitucijo, %1 mililitrov na kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
         <source>Current extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
         <source>Remaining recommendation: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek priporočila: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Recommendation met</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo je izpolnjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročno dodana voda presega priporočilo za %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Add remaining %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj preostalih %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
         <source>Apply remaining water</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi preostalo vodo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
@@ -28711,12 +28714,17 @@ WEP: %2 g/kg
 Egg Compound: %3 g/kg
 Extra water: %4 ml/kg
 Inferred mode: Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta starejši recept vsebuje sveža jajca in nadomestek celih jajc. QVN ga je razvrstil kot Mešano. Preglejte vrednosti in potrdite vir jajc.
+Sveža jajca: %1 /kg
+WEP: %2 g/kg
+Jajčna mešanica: %3 g/kg
+Dodatna voda: %4 ml/kg
+Izpeljani način: Mešano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
         <source>Source does not match recipe contents. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir se ne ujema z vsebino recepta. %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
@@ -28725,7 +28733,11 @@ Inferred mode: Mixed</source>
 %3 ml true water
 %4 g solids
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca: %1 jajc
+%2 ml uporabne tekočine
+%3 ml prave vode
+%4 g suhih snovi
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
@@ -28735,14 +28747,21 @@ Whole egg powder:
 %2 egg equivalents
 %3 ml recommended water
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Cela jajca v prahu:
+%1 g
+ekvivalenti jajc: %2
+%3 ml priporočene vode
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Jajčna mešanica: %1 g (%2 ekv.)
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
@@ -28751,12 +28770,16 @@ Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
 Moisture uses true egg water.
 Recommended WEP water is advisory until applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ročno dodana voda: %1 ml/kg
+Obdelovalnost uporablja celotno tekočino svežih jajc.
+Vlaga uporablja pravo jajčno vodo.
+Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca, %1 jajc na kilogram</translation>
     </message>
 </context>
 <context>
@@ -29353,7 +29376,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta vabe: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
@@ -31610,22 +31633,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjen posnetek</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna različica recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekonstruirano iz vrstic sestavin</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
@@ -31876,7 +31899,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta vabe</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
@@ -32588,7 +32611,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -32638,7 +32661,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajca na kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
