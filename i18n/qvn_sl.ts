@@ -31,7 +31,7 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
@@ -4893,7 +4893,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
@@ -16260,7 +16260,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
@@ -16442,7 +16442,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
@@ -20601,7 +20601,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuho</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -21386,7 +21386,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipes recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti so obnovljeni</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
@@ -21395,12 +21395,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka receptov je bila poškodovana.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
         <source>Recipes not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti niso obnovljeni</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
@@ -21409,7 +21413,11 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka receptov je bila poškodovana in uporabne varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v:
+%1
+
+Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
@@ -21418,18 +21426,23 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka receptov je bila poškodovana in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v:
+%1
+
+Moji recepti se začnejo prazni; vaši recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka receptov je poškodovana in je ni bilo mogoče umakniti.
+Samodejno shranjevanje Mojih receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Recipe Lab recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorij receptov je obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
@@ -21438,12 +21451,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka Laboratorija receptov je bila poškodovana.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
         <source>Recipe Lab not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorij receptov ni obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
@@ -21452,7 +21469,11 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka Laboratorija receptov je bila poškodovana in uporabne varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v:
+%1
+
+Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
@@ -21461,18 +21482,23 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka Laboratorija receptov je bila poškodovana in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v:
+%1
+
+Laboratorij receptov se začne prazen; njegovi recepti so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjena datoteka Laboratorija receptov je poškodovana in je ni bilo mogoče umakniti.
+Samodejno shranjevanje Laboratorija receptov je zaustavljeno, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloga je obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
@@ -21481,12 +21507,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je bila poškodovana.
+Obnovljena je njena najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
         <source>Inventory not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloga ni obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
@@ -21495,7 +21525,11 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
+Premaknjena je bila v:
+%1
+
+Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
@@ -21504,18 +21538,23 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je bila poškodovana in ni imela varnostne kopije.
+Premaknjena je bila v:
+%1
+
+Zaloga se začne prazna; vaša zaloga je v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je poškodovana in je ni bilo mogoče umakniti.
+Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Inventory lots recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije zaloge so obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
@@ -21524,12 +21563,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge je bila poškodovana.
+Obnovljena je njena najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
         <source>Inventory lots not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije zaloge niso obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
@@ -21538,7 +21581,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
+Premaknjena je bila v:
+%1
+
+Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
@@ -21547,18 +21594,23 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge je bila poškodovana in ni imela varnostne kopije.
+Premaknjena je bila v:
+%1
+
+Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge je poškodovana in je ni bilo mogoče umakniti.
+Serije se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Supplier prices recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene dobaviteljev so obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
@@ -21567,12 +21619,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev je bila poškodovana.
+Obnovljena je njena najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
         <source>Supplier prices not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene dobaviteljev niso obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
@@ -21581,7 +21637,11 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
+Premaknjena je bila v:
+%1
+
+Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
@@ -21590,75 +21650,81 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev je bila poškodovana in ni imela varnostne kopije.
+Premaknjena je bila v:
+%1
+
+Zgodovina cen se začne prazna; stara je v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev je poškodovana in je ni bilo mogoče umakniti.
+Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape %1 ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ničesar od tega ni mogoče kopirati; ostalo je nespremenjeno.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teh datotek ni bilo mogoče kopirati v %1:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
         <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
 </context>
 <context>
@@ -22585,7 +22651,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
@@ -22719,7 +22785,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
@@ -23019,7 +23085,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Združevanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
@@ -23067,7 +23133,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe name filter (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter po imenu recepta (neobvezno)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
@@ -23077,22 +23143,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Združevanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi JSON</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi proizvodne vpoglede</translation>
     </message>
 </context>
 <context>
@@ -23705,47 +23771,47 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost mora biti končno število.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost ne sme biti negativna.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstotek mora biti med %1 in %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec sušenja ne sme biti pred začetkom sušenja.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odpadka presega podprto vhodno maso.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnjena masa presega podprto vhodno maso.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna masa je glede na vhodno nenavadno visoka (opozorilo).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvojena dodelitev serije za isto sestavino.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljana količina je označena kot izmerjena (popravljivo).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="95"/>
@@ -23766,12 +23832,12 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
         <source>Boiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="116"/>
         <source>Steaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje na pari</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
@@ -23781,38 +23847,39 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to proizvodnjo ni na voljo zamrznjene napovedi trdote QVN.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="227"/>
         <source>QVN Hardness prediction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved trdote QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="233"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to proizvodnjo ni na voljo zamrznjene napovedi sproščanja QVN.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>Solubility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1 — %2 v%3
+Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuho</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
@@ -23822,87 +23889,87 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveč lepljivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoke</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Težavno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez lomljenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaj lomljenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno lomljenje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Precej mehkejše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehkejše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Približno kot pričakovano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Trše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Precej trše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižje od napovedi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Približno kot napovedano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje od napovedi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Potonilo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasno tonjenje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
@@ -23917,24 +23984,24 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodaj odpovedalo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažena plesen</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta vrednost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
         <source>(unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ni na voljo)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
@@ -23945,17 +24012,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabeleženo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogoče urejati</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -23970,7 +24037,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
         <source>Record identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteta zapisa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
@@ -23980,7 +24047,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
         <source>Production record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zapisa o proizvodnji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
@@ -23990,22 +24057,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
         <source>Recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
         <source>Frozen fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjen prstni odtis</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Frozen recipe evidence (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjeni dokazi o receptu (samo za branje)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Batch size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
@@ -24015,22 +24082,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
         <source>Process observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanja postopka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
         <source>No process observations recorded (valid legacy absence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zabeleženih opažanj postopka (veljavna odsotnost pri starejših zapisih).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena jajca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Liquid total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekočine skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
@@ -24040,43 +24107,43 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Waste mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa odpadka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Cooking duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje kuhanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
         <source>Drying duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
-        <translation type="unfinished"></translation>
+        <translation>Način kuhanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobljeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o seriji in dobavitelju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
@@ -24092,22 +24159,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
         <source>final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>končna vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
         <source>finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>končna masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>odpadek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
         <source>Missing evidence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek manjkajočih dokazov</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
@@ -24117,22 +24184,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprava</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblikovanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohlajanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
@@ -24142,237 +24209,237 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Izid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije in dobavitelji</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko uporabljena jajca</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanske tekočine skupaj (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev hidracije (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje mešanja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje počivanja testa (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura testa (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni premer (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeni premer (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Izid valjanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Težavnost valjanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje testa</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabeleženo lomljenje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost polnitve (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe o kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Način ohlajanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljeno ohlajanje z ventilatorjem</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje ohlajanja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosežena sobna temperatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi začetek sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi konec sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretok zraka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogostost obračanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokra začetna masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabeležen odpadek (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnjena masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved trdote QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe o trdoti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved sproščanja QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobvezne ure</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost v vodi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažena plovnost</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
@@ -24382,32 +24449,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Izid obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi datum odpovedi obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi datum pakiranja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta embalaže</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe o izidu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobvezna zamrznitev dobavitelja/serije za vsako sestavino. Dobavitelji iz zaloge se povežejo po natančnem indeksu sestavine. Številke serij lahko vnesete ročno (uporabniški vnos). Zgodovinske vrednosti ostanejo zamrznjene, tudi če se zaloga pozneje spremeni.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24417,12 +24484,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Številka serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakupna serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
@@ -24432,7 +24499,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna opažanja</translation>
     </message>
 </context>
 <context>
@@ -29411,7 +29478,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi JSON</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -39119,7 +39186,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
 </context>
 <context>
