@@ -2868,7 +2868,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -4043,12 +4043,12 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavitelj: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdelek: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
@@ -4064,7 +4064,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dobavitelja: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
@@ -4109,7 +4109,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -4860,27 +4860,27 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče obnoviti: mapa varnostnih kopij ne vsebuje njegove kopije.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče obnoviti: ni ga bilo mogoče ohraniti kot %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče obnoviti: %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljane podmape ni bilo mogoče ustvariti.</translation>
     </message>
 </context>
 <context>
@@ -4888,7 +4888,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke kataloga sestavin ob zagonu ni bilo mogoče prebrati, zato ostane nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
@@ -4898,17 +4898,17 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranite lahko samo sestavine, ki ste jih dodali sami.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememb ni mogoče shraniti</translation>
     </message>
 </context>
 <context>
@@ -8767,17 +8767,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
         <source>Recipe Quality (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta (uravnotežen cilj)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
         <source>Performance (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost (uravnotežen cilj)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
         <source>Profile-specific goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat cilja za profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
@@ -8802,7 +8802,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
         <source>Structural Robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna robustnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
@@ -8812,143 +8812,143 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
         <source>Legacy: Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejše: zamrzovalnik</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
         <source>Legacy: High Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejše: veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
         <source>Legacy: Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejše: obstojno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Unsupported goal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprt cilj (%1)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez posebnega cilja. Optimizator preskoči optimizacijo učinkovitosti, razen če je nastavljeno konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen uravnoteženega ciljnega profila. Optimizacija boilija razvršča predvsem po kakovosti recepta; pop-up/wafter uporabljata učinkovitost. To ni ciljna ocena nič in je ločeno od uravnoteženega ciljnega profila vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med optimizacijo daje prednost topnosti in izločanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
         <source>Prioritizes digestibility during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med optimizacijo daje prednost prebavljivosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daje prednost vezavi in trdoti ter omejuje prekomerno topnost. Ne optimizira neposredno ocene strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes hardness during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med optimizacijo daje prednost trdoti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo uporablja kakovost recepta za boilije in učinkovitost za pop-upe in wafterje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost daje prednost topnosti in izločanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljivost daje prednost prebavljivosti in topnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna robustnost daje prednost vezavi in trdoti ter raje nižji topnosti. Ne optimizira analitične ocene strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota daje prednost trdoti in vezavi ter raje manjšemu izločanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="92"/>
         <source>Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta cilj pove QVN, čemu naj med optimizacijo daje prednost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite, za kaj naj bo ta različica recepta optimizirana. To ne spremeni analize kakovosti recepta. Ciljni profil je ločen od ciljnih profilov vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil je stalen cilj optimizacije. Usmerja razvrščanje in prikaz rezultata cilja; ni kontrolni seznam za potrdilo uspešno/neuspešno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil ne uporablja obveznih zahtev zadrževanja cilja vabe za trnek. Te spadajo samo k ciljnim profilom vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
         <source>Historical — read-only goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinski – cilj samo za branje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Legacy Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejši ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Unsupported Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprt ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Compare Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Better for this goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Boljše za ta cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Goal difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta vrednost je specifična za izbrani ciljni profil. Ne nadomešča kakovosti recepta.</translation>
     </message>
 </context>
 <context>
@@ -12280,7 +12280,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
@@ -19446,17 +19446,17 @@ Pot:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa za izvoz ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime datoteke ne sme vsebovati ločil poti.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime datoteke je prazno.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
@@ -19471,57 +19471,57 @@ Pot:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasna izvozna datoteka manjka.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozne datoteke ni bilo mogoče shraniti.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana datoteka ne obstaja ali ni običajna datoteka.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane datoteke ni mogoče brati.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta izbrane datoteke ni podprta.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape za uvoz Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj upravljanega uvoza je zunaj mape Imports.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane datoteke ni bilo mogoče kopirati v mapo Imports programa Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopije upravljanega uvoza ni mogoče brati.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ne obstaja.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape ni bilo mogoče samodejno odpreti.</translation>
     </message>
 </context>
 <context>
@@ -22390,12 +22390,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje ni uspelo</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je pregled</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
@@ -22415,42 +22415,42 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujema se z zalogo</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjeno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravkar</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred %1 min</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred %1 h</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred %1 dnevi</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>zdaj</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdenih je bilo več različic izdelka, vendar njihovih posameznih cen ni bilo mogoče zanesljivo prepoznati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
@@ -22460,94 +22460,94 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta stran svoje različice izdelka nalaga dinamično, zato je QVN trenutno ne more prebrati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljive cene ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stran dobavitelja je vrnila podatke, ki jih QVN ni mogel zanesljivo razložiti.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta dobavitelj uporablja valuto, ki je QVN ne more uporabiti za trenutno valuto zaloge.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka omrežja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni internetne povezave.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas preverjanja cene je potekel.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tega naslova iz varnostnih razlogov ni mogoče dostopati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovor dobavitelja je bil prevelik.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN je prepoznal tega dobavitelja, vendar trenutne strani izdelka ni bilo mogoče zanesljivo prebrati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te strani dobavitelja trenutno ni mogoče samodejno preveriti. Preglejte stran izdelka ali ceno vnesite ročno.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta dobavitelj trenutno preprečuje neposredna samodejna preverjanja cen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene ni bilo mogoče samodejno določiti.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavitelj: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdelek: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne povezave do dobaviteljev: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnje preverjanje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
@@ -22557,37 +22557,37 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dobavitelja: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna cena v zalogi: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloga: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejna pretvorba valut se ne izvaja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -29962,7 +29962,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin lahko okrepi beljakovinsko matrico in vpliva na ravnanje z vlago, vendar ne nadomesti celih jajc.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
@@ -29982,7 +29982,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda za rekonstitucijo je svetovalna. Dejanska voda ni bila spremenjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
@@ -32166,54 +32166,54 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>Popup / hookbait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil pop-upa / vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>Wafter / balanced hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter / uravnotežena vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Marine / fishmeal boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski boili / boili z ribjo moko</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
         <source>Milk protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil mlečnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
         <source>Birdfood / cereal profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hrane za ptice / žit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačna vaba z velikim izločanjem</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
         <source>High-protein food-bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba z veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
         <source>Nut / sweet profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil oreščkov / sladko</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
         <source>Mixed / general food-bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan / splošen profil hranilne vabe</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Protein meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovinske moke</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
@@ -32223,7 +32223,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Cereal bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitna masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
@@ -32233,17 +32233,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
         <source>Soluble triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni sprožilci</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
         <source>Oils</source>
-        <translation type="unfinished"></translation>
+        <translation>Olja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
         <source>Fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
@@ -32253,87 +32253,87 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
         <source>Fishmeal and pre-digested marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka in predhodno prebavljene morske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Krill / shellfish support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora krila / školjk</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
         <source>Soluble liquids and feeding triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Topne tekočine in sprožilci hranjenja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
         <source>Milk proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
         <source>Birdfood and seed meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice in moke iz semen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Nut, seed and oil-rich materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali, bogati z oreščki, semeni in oljem</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
         <source>Cereal binder bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitna vezivna masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
         <source>Free amino / peptide feeding signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski signali prostih aminokislin / peptidov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali za vzgon in plovnost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
         <source>Birdfood and cereal structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura iz hrane za ptice in žit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Milk proteins support firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine podpirajo čvrstost</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Binder-rich structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura, bogata z vezivi</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
         <source>Liquid phase is moderate-high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza je zmerno visoka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
         <source>Liquid phase is moderate-low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza je zmerno nizka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
         <source>Liquid phase is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza je zmerna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
         <source>Shelf-stable boilie signals detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznani so signali obstojnega boilija</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolje razumeti kot profil privlačnosti hranilne vabe</translation>
     </message>
 </context>
 <context>
@@ -39194,7 +39194,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
         <source>Settings recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve so obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="55"/>
@@ -39203,12 +39203,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je bila poškodovana.
+Obnovljena je njena najnovejša varnostna kopija.
+
+Poškodovana datoteka je ohranjena kot:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="57"/>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve so ponastavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="58"/>
@@ -39218,7 +39222,12 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
+
+Premaknjena je bila v:
+%1
+
+Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="60"/>
@@ -39228,18 +39237,24 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je bila poškodovana in ni imela varnostne kopije.
+
+Premaknjena je bila v:
+%1
+
+Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="62"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je poškodovana in je ni bilo mogoče umakniti.
+Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka nastavitev je poškodovana.</translation>
     </message>
 </context>
 <context>
@@ -39676,157 +39691,157 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga je približno %1 %, zato je sušenje pomembno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga je razmeroma nizka, približno %1 %.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga je približno %1 %.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept vsebuje znatno tekočo fazo. %1 prispevajo vodo, %2 pa delujejo predvsem kot vlažilci.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznani viri vode: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza vključuje vlažilce (%1), ki niso prosta voda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelirana prosta voda iz virov, ki vsebujejo vodo, je povišana (%1 ml/kg suhe snovi).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predpostavljen je profil sušenja na zraku; sušenje za obstojnost je strožje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej oceni je aktiven profil sušenja za obstojnost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan sistem vlažilcev/konzervansov ni bil zaznan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven olja je razmeroma visoka in lahko vpliva na tveganje žarkosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana sol: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan kalijev sorbat: %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora konzerviranja s sorbatom/benzoatom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora propilenglikola (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora propilenglikola (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora glicerina kot vlažilca (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora glicerina kot vlažilca (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logika obstojnosti je v tej oceni zmanjšala dejansko vlago.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižja končna vlaga in podpora konzerviranja pomagata obstojnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena temelji na modelu, ne na laboratorijski vodni aktivnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svežo vabo hranite na hladnem/zamrznjeno, razen če je dodan sistem konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultati obstojnosti zahtevajo nadzorovano sušenje in pravilno shranjevanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin lahko okrepi beljakovinsko matrico in vpliva na ravnanje z vlago, vendar ne nadomesti celih jajc.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojen recept vsebuje sveža jajca. Preglejte konzerviranje in sušenje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca in prah prispevajo ločeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda za rekonstitucijo je svetovalna. Dejanska voda ni bila spremenjena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjer je na voljo, se uporabi sestava tekočine dobavitelja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere tekočine uporabljajo nadomestne predpostavke o vlagi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznavanje konzerviranja uporablja metapodatke kataloga z nadomestnim prepoznavanjem po imenu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH/sol iz sestave tekočine morda še ne vplivata na vse poti obstojnosti.</translation>
     </message>
 </context>
 <context>
