@@ -3937,7 +3937,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -4104,7 +4104,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljeno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
@@ -27020,7 +27020,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
         <source>Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Razčlenitev učinkovitosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
@@ -27030,37 +27030,37 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Reference Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Amino Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpogledi v aminokisline</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Recipe Explainability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razložljivost recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalec za izboljšave</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Optimizer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled optimizatorja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Recipe Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorila recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
         <source>Controlled Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovana analiza</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
@@ -27075,57 +27075,57 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View functional systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži funkcionalne sisteme</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>View amino intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vpoglede v aminokisline</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Open optimizer preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri predogled optimizatorja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View improvement advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži nasvete za izboljšave</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>Review recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>No direct action</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez neposrednega dejanja</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogledano</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>Controlled analysis completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovana analiza je končana</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
         <source>Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrnjeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
         <source>Not investigated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni raziskano</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
@@ -27135,42 +27135,42 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Unknown confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
         <source>Expected effect not quantified</source>
-        <translation type="unfinished"></translation>
+        <translation>Pričakovani učinek ni količinsko opredeljen</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Measured benefit: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjena korist: %1 točk</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Expected benefit: %1–%2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pričakovana korist: %1–%2 točk</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener receptov</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarek:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
@@ -27180,7 +27180,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Maximum attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Največja privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
@@ -27195,7 +27195,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>Balanced food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena hranilna vaba</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
@@ -27205,57 +27205,57 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
         <source>Long-session bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaba za dolge seanse</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>View all recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vsa priporočila</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
         <source>No coaching suggestions found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni predlogov trenerja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
         <source>1 active priority remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostaja 1 aktivna prednostna naloga.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
         <source>%1 active priorities remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostale aktivne prednostne naloge: %1.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
         <source>Potential measured gain: %1–%2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možno izmerjeno izboljšanje: %1–%2 točk.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
         <source>Status: %1  |  Confidence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1  |  Zanesljivost: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
         <source>Why now? %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj zdaj? %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
         <source>Evidence conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt dokazov: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
         <source>Evidence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi: </translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
         <source>Completed / dismissed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Končano / zavrnjeno (%1)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
@@ -29571,67 +29571,67 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrepite prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g je najmanjša razpoložljiva prilagoditev, ki doseže ciljno območje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je bila le ena pozitivna prilagoditev, zato je QVN uporabil to količino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji se izboljša, vendar ostane visoka. Nobena od razpoložljivih prilagoditev ne doseže zmernega območja, zato je QVN izbral manjšo pozitivno prilagoditev, da omeji obseg spremembe recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta količina?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv na recept:</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba predstavlja približno %1 % suhe mešanice.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba odstrani približno %1 % trenutne količine %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
@@ -29661,63 +29661,63 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje možnosti izboljšav …</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte topno privlačnost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite topno privlačnost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšajte obremenitev z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite obremenitev z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte kompromis obremenitve z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite kontekst obremenitve z olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilizirajte razpadanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite stabilnost razpadanja</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte ravnovesje aminokislin</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite ravnovesje aminokislin</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -29725,104 +29725,104 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte vezavo</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite vezavo</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečajte energijski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite energijski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšajte trdoto</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite trdoto</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte podporo obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite podporo obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežite plovnost in izločanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno prilagodite plovnost in izločanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o interakciji: ta recept že kaže dejavne povezave med sestavinami topne privlačnosti. Dodajanje več topnega hidrolizata je lahko za ravnovesje privlačnosti odveč – pred povečanjem preverite potrebo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o interakciji: gosta vezivna povezava je že dejavna. Nadaljnje povečanje albumina lahko okrepi podporo veziva na račun sproščanja – pretehtajte kompromise.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o interakciji: med strukturnimi sestavinami je dejavna povezava konflikta/odvečnosti. Pred dodajanjem preglejte ravnovesje veziv.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o interakciji: podpora disperzije/emulgiranja olja je za ta recept šibka ali je ni mogoče ovrednotiti. Povečanje olja lahko zahteva ustrezno podporo emulgatorjev.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o sistemu: topna privlačnost je videti že močna, vendar je sproščanje morda omejeno. Izboljšanje odprtosti matrice ali zmanjšanje gostote veziv lahko pomaga bolj kot dodajanje še enega atraktanta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o sistemu: izražanje izločanja/sproščanja je videti omejeno zaradi sistema vezave ali strukture. Preden povečate topno obremenitev, se lotite izražanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
@@ -29832,127 +29832,127 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagajajte postopoma in znova preverite recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podlagi razpoložljivih aminokislinskih profilov sestavin je %1 morda glavni ocenjeni signal omejujoče aminokisline.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena analiza aminokislin nakazuje, da je %1 lahko razmeroma omejen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeni signal omejujoče aminokisline: %1 je lahko v tem približnem profilu razmeroma omejen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine v tem receptu trenutno uporabljajo ocenjene aminokislinske profile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o ribji moki, koncentratu mlečnih beljakovin, beljakovinah sirotke ali laktalbuminu</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg sestavine z veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski beljakovinski signal je morda omejen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje beljakovin lahko okrepi prehranski signal, vendar lahko zviša stroške in spremeni teksturo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o hidroliziranih ribjih beljakovinah, kvasnem ekstraktu ali zmanjšanju težkega žitnega deleža</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg topnega prebavljivega vira</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebavljivost je videti pod uravnoteženim območjem.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšanje prebavljivosti lahko okrepi odziv na hranjenje, vendar lahko zmanjšanje žit zmanjša maso in strukturo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o podpori konzerviranja in zmanjšanju dodane proste vode</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o podpori vlažilcev ali konzervansov za končano vabo</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odvisno od recepta, uporabljajte majhne postopne prilagoditve</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signali stabilnosti končane vabe nakazujejo možno tveganje pri konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje podpore konzerviranja lahko izboljša obstojnost, vendar lahko vpliva na okus in stroške.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora obstojnosti za ta profil vlage končane vabe še ni v celoti vzpostavljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmerje vezivo/topne snovi prilagajajte v majhnih korakih</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitosti površinske vabe pogosto koristi natančnejša uskladitev strukture in sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev plovnosti in izločanja lahko izboljša predstavitev, vendar lahko spremembe premaknejo ravnovesje med strukturo in sproščanjem.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlog, združljiv z virom jajc</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin obravnavajte samo kot strukturno podporo</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
@@ -29967,17 +29967,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana fizična dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna fizična voda lahko izboljša obdelovalnost pri valjanju. Vrednost je svetovalna in ni bila uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
@@ -29987,17 +29987,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba preostale vode je izrecno dejanje jajčnega sistema, ne samodejna sprememba svetovalca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevka svežih jajc in prahu naj ostaneta ločena</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
@@ -30007,188 +30007,188 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalentov prahu ne prištevajte fizičnim jajcem in vode ne štejte dvakrat.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojen recept vsebuje sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte konzerviranje in sušenje</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca v obstojnih recepturah dodajo tveganje fizične vode; preglejte sušenje in podporo konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je kontekstualni pritisk tveganja, ne brezpogojna prepoved.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je že močan. Spodnji predlogi so le zamisli za natančno prilagajanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena ročna navodila na podlagi trenutnih meritev vpogledov.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>približno %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vezave pri večji tekoči obremenitvi morda ne zadostuje, zato lahko vaba hitreje razpade.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezava je videti zmerna; če povečate tekočine, preglejte ravnovesje veziv.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje veziva lahko izboljša valjanje in trpežnost, preveč pa lahko upočasni izločanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedano izboljšanje vezave: +%1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirilni kazein v trenutnem modelu uporablja splošno funkcionalno pot vezivnih beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej preizkusite čas razpadanja. Če vaba razpada prehitro, dodajte majhno količino nevtralne strukturne sestavine namesto močnih veziv.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje močnih veziv lahko upočasni sproščanje in poveča trdoto.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne dodajajte več sestavin na osnovi jajc; preizkusite teksturo končane vabe in raje prilagodite druge sestavine.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več sestavin na osnovi jajc lahko poveča gostoto, gumijasto teksturo in zadrževanje vode.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
         <source>Fix broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravite pokvarjene vrstice sestavin</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte tabelo sestavin in pokvarjene vrstice zamenjajte ali odstranite.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokvarjeni sklici na sestavine lahko naredijo analizo, izračun stroškov in proizvodne količine nezanesljive.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez kompromisa v recepturi; to je treba popraviti pred proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept vsebuje vrstice sestavin, ki se ne ujemajo več s katalogom.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
         <source>Review inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte spremembe zaloge</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite posodobljene cene in količine v zalogi, nato sprejmite spremembe zaloge, če so pravilne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastareli posnetki zaloge lahko naredijo stroške recepta in razpoložljivost za proizvodnjo netočne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprejem sprememb zaloge posodobi izhodišče recepta za prihodnje primerjave.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
         <source>Review egg level</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte raven jajc</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
         <source>Test the finished bait texture before changing egg level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden spremenite raven jajc, preizkusite teksturo končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja vsebnost jajc lahko izboljša vezavo, vendar lahko naredi vabo gostejšo ali bolj gumijasto.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšanje jajc lahko izboljša teksturo in izločanje, vendar lahko zmanjša vezavo in trpežnost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
         <source>Review drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte profil sušenja</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če potrebujete tršo končano vabo, podaljšajte čas sušenja ali prilagodite profil sušenja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti, ki zadržujejo vodo, lahko ostanejo mehkejši in za enako končno čvrstost potrebujejo daljše sušenje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daljše sušenje lahko zmanjša izločanje in naredi vabo tršo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana izguba pri sušenju je nižja od običajne za ta profil sušenja.</translation>
     </message>
 </context>
 <context>
@@ -38566,12 +38566,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="98"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
