@@ -2431,7 +2431,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
@@ -2558,7 +2558,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n. p.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
@@ -2782,7 +2782,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben referenčni profil ni izbran</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
@@ -2798,7 +2798,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
@@ -3614,7 +3614,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost za krapa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
@@ -7092,22 +7092,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika prisotnost v receptu</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomemben delež</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni delež</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledni delež</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
@@ -7152,7 +7152,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
@@ -7172,7 +7172,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
@@ -7229,7 +7229,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas kakovosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
@@ -16402,7 +16402,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
@@ -16524,7 +16524,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
@@ -18193,27 +18193,27 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="29"/>
         <source>Data quality limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev kakovosti podatkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="30"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovira</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="31"/>
         <source>Improvement opportunity</source>
-        <translation type="unfinished"></translation>
+        <translation>Priložnost za izboljšavo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="32"/>
         <source>Context mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje konteksta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
@@ -18224,7 +18224,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="99"/>
         <source>Evaluation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednotenje ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="62"/>
@@ -18234,12 +18234,12 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="64"/>
         <source>Amino analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza aminokislin</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="66"/>
         <source>Guided Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodeno uravnoteženje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
@@ -18249,17 +18249,17 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
         <source>Contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost prispevkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="74"/>
         <source>Ingredient synergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
@@ -18269,27 +18269,27 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Tentative finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Okvirna ugotovitev</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Based on incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podlagi nepopolnih podatkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
         <source>No limiting factors detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih omejujočih dejavnikov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="116"/>
         <source>Main limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni omejujoči dejavnik</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="122"/>
         <source>A limiting factor currently constrains improvement under the QVN model. It does not automatically mean the recipe is poor, or that a high or above-target metric is a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavnik trenutno omejuje izboljšavo v modelu QVN. To ne pomeni samodejno, da je recept slab ali da je visoka meritev ali meritev nad ciljem napaka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
@@ -18299,7 +18299,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
         <source>Additional findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne ugotovitve</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
@@ -18309,102 +18309,102 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
         <source>Limiting-amino conclusions are less reliable because coverage is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklepi o omejujočih aminokislinah so manj zanesljivi, ker je pokritost nepopolna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="106"/>
         <source>Limiting amino acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoča aminokislina</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="107"/>
         <source>A limiting amino acid was identified for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept je bila ugotovljena omejujoča aminokislina.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="137"/>
         <source>Popup lift support is insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vzgona pop-upa ne zadostuje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="138"/>
         <source>This popup recipe lacks credible lift support for the selected goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temu receptu za pop-up manjka verodostojna podpora vzgona za izbrani cilj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="147"/>
         <source>Hookbait technology support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora tehnologije vab za trnek je omejena</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="148"/>
         <source>Hookbait tech materials that support lift or structure appear missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali tehnologije vab za trnek, ki podpirajo vzgon ali strukturo, so videti manjkajoči.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="166"/>
         <source>Contribution not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="167"/>
         <source>This property does not currently support ingredient contribution shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta lastnost trenutno ne podpira deležev prispevka sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="175"/>
         <source>Incomplete contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolna pokritost prispevkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="176"/>
         <source>Not all of this property total is represented by ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotna vrednost te lastnosti ni v celoti zajeta v členih sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="187"/>
         <source>Contribution residual present</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisoten je preostanek prispevka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="188"/>
         <source>Part of the property total is outside per-ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del skupne vrednosti lastnosti je zunaj členov posameznih sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="201"/>
         <source>Hydration estimate unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidracije ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
         <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracije za valjanje ni bilo mogoče oceniti iz razpoložljivih metapodatkov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
         <source>Rolling workability is outside the preferred band for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelovalnost pri valjanju je zunaj želenega pasu za ta recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="213"/>
         <source>Dough may be too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo je morda presuho</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="217"/>
         <source>Dough may be too wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo je morda premokro</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="235"/>
         <source>Preservation support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja manjka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="236"/>
         <source>No strong humectant or preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan sistem vlažilcev ali konzervansov ni bil zaznan.</translation>
     </message>
 </context>
 <context>
@@ -19529,18 +19529,18 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Boljše</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabše</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enakovredno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
@@ -19571,146 +19571,146 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Želena je višja vrednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Želena je nižja vrednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Bližje cilju</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstopilo v ciljno območje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapustilo ciljno območje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Enaka oddaljenost od cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja zanesljivost podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižji stroški</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Višji stroški</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Različne vrste receptov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Različni ciljni profili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča vrednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta politika</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna meritev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ena ali obe vrednosti manjkata; primerjava ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to meritev manjkata obe vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti sta enakovredni v okviru natančnosti prikaza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika %1 je prikazana brez ocene kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedani oceni privlačnosti sta enakovredni (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Višja napovedana ocena privlačnosti (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižja napovedana ocena privlačnosti (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški na kilogram so enakovredni. To je ekonomska razlika, ne ocena boljšega recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B stane manj na kilogram. To ne pomeni, da je boljši recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B stane več na kilogram. To ne pomeni, da je slabši recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava stroškov zahteva popolne podatke o stroških za oba recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrane prikazne ocene pri različnih vrstah receptov predstavljajo različne konstrukte in niso neposredno primerljive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima višjo izbrano prikazno oceno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima nižjo izbrano prikazno oceno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -19721,12 +19721,12 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepta uporabljata različni vrsti vab, zato ciljni kakovosti izločanja nista neposredno primerljivi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je za to vrsto recepta informativno, ker ni aktivnega odobrenega cilja. Večje izločanje ne velja za boljše.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -19736,32 +19736,32 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna ciljna točka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B je zapustil ciljno območje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B je vstopil v ciljno območje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enaka oddaljenost od ciljne točke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B je bližje ciljni točki (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B je dlje od ciljne točke (%1).</translation>
     </message>
 </context>
 <context>
@@ -19971,7 +19971,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
@@ -21057,7 +21057,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost za krapa</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
@@ -30339,7 +30339,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
@@ -30372,7 +30372,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
@@ -31864,47 +31864,47 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="22"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika prisotnost v receptu</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="24"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomemben delež</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="26"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni delež</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="28"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledni delež</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
         <source>Nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="72"/>
         <source>Structure and binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura in vezava</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
         <source>Attraction and solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost in topnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="76"/>
         <source>Energy and fat load</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija in obremenitev z maščobami</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
@@ -31919,7 +31919,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdno</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
@@ -31929,28 +31929,28 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
         <source>Watch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Področje za pozornost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
         <source>Supports overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira splošno kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>May limit overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahko omeji splošno kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
         <source>Neutral influence on overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralen vpliv na splošno kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="142"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas kakovosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
@@ -31960,7 +31960,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost za krapa</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
@@ -31976,12 +31976,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta razčlenitev uporablja javne meritve QVN. To ni notranji indeks učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Public profile metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Javne meritve profila</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
@@ -31991,7 +31991,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
@@ -32006,48 +32006,48 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
         <source>Profile strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti profila</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile watch areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Področja profila za pozornost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
         <source>Saturation (informational)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasičenost (informativno)</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
         <source>Ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliv sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazanih je %1 največjih prispevkov od %2. Za celoten seznam uporabite Prikaži vse.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="148"/>
         <source>Recipe Quality change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba kakovosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
         <source>Baseline source</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir izhodišča</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
@@ -32057,107 +32057,107 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
         <source>Profile areas affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Prizadeta področja profila</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven beljakovin je nad želenim ravnovesjem za ta cilj optimizacije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Structure or binding is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura ali vezava omejuje splošno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Fat and oil load is limiting preferred balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z maščobami in olji omejuje želeno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="247"/>
         <source>%1 is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omejuje splošno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Velik delež v recepturi – povezan z glavno strukturno ali prehransko prisotnostjo (informativno; ni natančna vzročnost ocene).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeren delež – podporna prisotnost v mešanici (informativno).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
         <source>Minor share — fine-tuning presence (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjši delež – prisotnost za natančno prilagajanje (informativno).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo majhen delež – nadaljnja povečanja pogosto prinesejo malo (informativna razlaga; ni nadzorovan dokaz padajočih donosov).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež beljakovin je videti povišan (55 % ali več). To je le opisna opomba; ocena ostane nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež veziv je videti povišan (18 % ali več). Struktura lahko prevladuje v mešanici (informativno; ocena nespremenjena).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež hidrolizatov / topne privlačnosti je videti povišan (12 % ali več). Informativno; ocena nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež olja je videti povišan (10 % ali več). Izločanje v hladni vodi se lahko upočasni (informativno; ocena nespremenjena).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež mlečnih beljakovin je videti povišan (25 % ali več). Informativno; ocena nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal nasičenosti z oljem je videti visok (oilScore 0,75 ali več). Informativno; ocena nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil topne privlačnosti je videti povišan (topnost in izločanje nad želenima razlagalnima območjema). Informativno; ocena nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omenjeno v opozorilu o recepturi (informativno; ni natančna vzročnost ocene).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
         <source>Category contribution change between recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba prispevka kategorij med recepti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
         <source>Recipe Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept razčlenitev učinkovitosti recepta ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
         <source>Main limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev: %1</translation>
     </message>
 </context>
 <context>
@@ -38239,17 +38239,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
         <source>An all-round food boilie for most waters and seasons: a solid protein base, moderate fat, a dough that rolls and boils well, a firm but not rock-hard skin and a steady soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsestranski hranilni boili za večino voda in sezon: trdna beljakovinska osnova, zmerna vsebnost maščob, testo, ki se dobro valja in kuha, čvrsta, a ne kamnito trda skorja in enakomeren topni signal.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="13"/>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampanja</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="14"/>
         <source>A food bait for long baiting campaigns: nutritionally complete and well balanced in amino acids, easy to digest, firm enough to last on the bottom and stable enough to roll in bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba za dolge kampanje krmljenja: prehransko popolna in z dobrim ravnovesjem aminokislin, lahko prebavljiva, dovolj čvrsta, da zdrži na dnu, in dovolj stabilna za valjanje v velikih količinah.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
@@ -38259,27 +38259,27 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
         <source>A winter boilie for cold water: leaner, softer and more soluble, easy to digest and quick to give off its attraction while the fish feed little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimski boili za hladno vodo: bolj pust, mehkejši in bolj topen, lahko prebavljiv in hitro oddaja privlačnost, ko se ribe malo hranijo.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="17"/>
         <source>Hybrid GEN 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibrid GEN 3.1</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="18"/>
         <source>A high-nutrition hybrid boilie built around amino-acid balance: broad amino coverage, no essential amino acid far behind the others, high digestibility and a protein level to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo hranljiv hibridni boili, zasnovan okoli ravnovesja aminokislin: široka pokritost z aminokislinami, nobena esencialna aminokislina ne zaostaja daleč za drugimi, visoka prebavljivost in temu primerna raven beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="19"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Takojšnji</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za kratke seanse, ki deluje takoj: zelo topen in izločajoč, dovolj mehak za hiter razpad, z močno plastjo privlačnosti namesto dolgoročne hranilne vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -38289,17 +38289,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up vaba za trnek: izrazito plovna, s trdo, dobro vezano skorjo, ki ohrani vzgon cel dan na trnku in počasi sprošča.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>Reka</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="24"/>
         <source>A boilie for flowing water: hard, well bound and dense so it stays on the hook and on the spot, with a signal that the current carries without washing the bait out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za tekočo vodo: trd, dobro vezan in gost, da ostane na trnku in na mestu, s signalom, ki ga tok odnaša, ne da bi izpral vabo.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
@@ -38309,37 +38309,37 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
         <source>A balanced hook bait that sinks slowly and settles lightly on the bottom: more lift than a boilie, far less than a pop-up, with a firm skin and moderate release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena vaba za trnek, ki počasi tone in se rahlo usede na dno: več vzgona kot boili, veliko manj kot pop-up, s čvrsto skorjo in zmernim sproščanjem.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben referenčni profil ni izbran</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
         <source>Selected profile is archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil je arhiviran</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="34"/>
         <source>Selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="36"/>
         <source>Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="38"/>
         <source>Profile updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil je posodobljen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="40"/>
         <source>Legacy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejša izbira</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
@@ -38349,12 +38349,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
         <source>Slightly below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo pod ciljem</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="75"/>
         <source>Slightly above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
@@ -38369,7 +38369,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
@@ -38379,27 +38379,27 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
         <source>Calculated by Rolling Workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunano z obdelovalnostjo pri valjanju</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="97"/>
         <source>Calculated by Shelf Life estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunano z oceno obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="99"/>
         <source>Calculated by Property Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunano s prispevkom lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="101"/>
         <source>Calculated by Recipe Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunano z vpogledi v recept</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="102"/>
         <source>Calculated by Final Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunano s prehrano končane vabe</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
@@ -38409,34 +38409,34 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
         <source>Built-in reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajen referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="139"/>
         <source>Coverage: %1 of %2 targets comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost: primerljivih ciljev %1 od %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
         <source>%1 reference profile, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni profil %1, različica %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="162"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="107"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="135"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n. p.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
         <source>Coverage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
@@ -38456,22 +38456,22 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
         <source>Amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="26"/>
         <source>Amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje aminokislin</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="27"/>
         <source>Oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven olja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
@@ -38521,7 +38521,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
         <source>Water absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpijanje vode</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
@@ -38536,7 +38536,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
@@ -38581,12 +38581,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
         <source>Confidence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost neznana</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno: %1</translation>
     </message>
 </context>
 <context>
