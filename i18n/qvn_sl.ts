@@ -2517,7 +2517,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
@@ -6243,12 +6243,12 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
@@ -10278,12 +10278,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
@@ -10318,27 +10318,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag uporabnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošna omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev zanesljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadušitev zaradi razpoložljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
@@ -10431,7 +10431,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
@@ -10441,52 +10441,52 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena pred prilagoditvijo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna ocena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavniki</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (utež %3, prispevek %4 točk)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena je lokalna omejitev (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 točk (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
@@ -10820,22 +10820,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
@@ -10855,27 +10855,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Majhno tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Močni dokazi o zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
@@ -10890,57 +10890,57 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura, združljiva s sproščanjem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka vezava</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečano tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibki dokazi o zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprimerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadosten vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
@@ -11110,27 +11110,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna primernost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje in nadzor razpadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
@@ -11155,17 +11155,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalno ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
@@ -11200,7 +11200,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
@@ -11230,7 +11230,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
@@ -11332,7 +11332,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
         <source>Mechanical Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska učinkovitost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
@@ -11342,12 +11342,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
@@ -11357,213 +11357,213 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanski kontekst wafterja: ravnovesje, struktura in združljivost sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanski kontekst pop-upa: vzgon, stabilnost, struktura in združljivost sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna primernost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje in nadzor razpadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag uporabnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošna omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev zanesljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadušitev zaradi razpoložljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanske ocene so začasna analitična vodila, ne jamstva za teren.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Močni dokazi o zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Majhno tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura, združljiva s sproščanjem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka vezava</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečano tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibki dokazi o zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprimerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadosten vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta ocena je samo mehanska – fizikalna primernost, struktura, zadrževanje in združljivost sproščanja. Ni napoved ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena pred prilagoditvijo: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna ocena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavniki</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (utež %3, prispevek %4 točk)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena je lokalna omejitev (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 točk (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena mehanske učinkovitosti %1. Razpoložljivost %2. Zanesljivost %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
         <source>Mechanical performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica mehanske učinkovitosti (prazna).</translation>
     </message>
 </context>
 <context>
@@ -11719,7 +11719,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
@@ -11810,12 +11810,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno tveganje razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
@@ -11885,7 +11885,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -11965,7 +11965,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
@@ -12202,7 +12202,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
@@ -12238,7 +12238,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -12293,7 +12293,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
@@ -12316,17 +12316,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalno ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Topno sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturni razpad</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
@@ -12341,17 +12341,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -12384,38 +12384,38 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunaj cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni cilj ni dosežen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: vsaj %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: največ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
@@ -12435,27 +12435,27 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutno %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12474,7 +12474,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
@@ -12571,12 +12571,12 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
@@ -12586,22 +12586,22 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="17"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="18"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="19"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
@@ -12611,17 +12611,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
         <source>Slightly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo zmehčano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="22"/>
         <source>Softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmehčano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="23"/>
         <source>Strongly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno zmehčano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="24"/>
@@ -12634,12 +12634,12 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="26"/>
         <source>Moderately weakened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerno oslabljeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
@@ -12649,157 +12649,157 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
         <source>Failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje odpovedi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="30"/>
         <source>Initial signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetni signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="31"/>
         <source>Strong release</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno sproščanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="32"/>
         <source>Sustained release</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno sproščanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="33"/>
         <source>Declining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Upadajoče sproščanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="34"/>
         <source>Low remaining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo preostalega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="36"/>
         <source>Structurally suitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno primerno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="37"/>
         <source>Suitable with softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno z mehčanjem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="38"/>
         <source>Reduced structural reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšana strukturna zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="39"/>
         <source>Structural failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje strukturne odpovedi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="41"/>
         <source>Initial balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetna primernost ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="42"/>
         <source>Initial lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Začetna primernost vzgona/stabilnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="43"/>
         <source>Effective balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska primernost ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="44"/>
         <source>Effective lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska primernost vzgona/stabilnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="45"/>
         <source>Relative balance retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno ohranjanje ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="46"/>
         <source>Relative lift/stability retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno ohranjanje vzgona/stabilnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="47"/>
         <source>undefined at zero baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>ni določeno pri izhodišču nič</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="48"/>
         <source>Wafter balance basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova ravnovesja wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova vzgona pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
         <source>Time-model confidence is capped (provisional methodology).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost časovnega modela je omejena (začasna metodologija).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="51"/>
         <source>Not field-calibrated against timed immersion trials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni umerjeno na terenu s časovnimi preizkusi potopitve.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="52"/>
         <source>Does not predict exact usable duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne napoveduje natančnega uporabnega trajanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="53"/>
         <source>Water temperature is not modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura vode ni modelirana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="54"/>
         <source>Hair-rig security is not assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnost lasene montaže ni ocenjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="55"/>
         <source>Drying level and finished density are not measured inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnja posušenosti in končna gostota nista izmerjena vhodna podatka.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="56"/>
         <source>Does not predict fish response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne napoveduje odziva rib.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="127"/>
         <source>Surface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Površina: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="128"/>
         <source>Core: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedro: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="129"/>
         <source>Retention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostali signal: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12811,37 +12811,37 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnašanje skozi čas</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Izjave o omejitvi odgovornosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica obnašanja skozi čas (prazna).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnašanje skozi čas s štirimi točkami potopitve. Razpoložljivost %1.</translation>
     </message>
 </context>
 <context>
@@ -12849,22 +12849,22 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna primernost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje in nadzor razpadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
@@ -13955,7 +13955,7 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
@@ -14276,7 +14276,7 @@ Referenčni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
@@ -16233,7 +16233,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavniki</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16394,7 +16394,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunaj cilja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16522,7 +16522,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
@@ -16612,7 +16612,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dejavniki</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
@@ -20476,7 +20476,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
@@ -29383,7 +29383,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
@@ -40074,7 +40074,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -40305,7 +40305,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
