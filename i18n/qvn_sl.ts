@@ -2151,7 +2151,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
@@ -8522,7 +8522,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8716,7 +8716,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
@@ -10268,7 +10268,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
         <source>Biological Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološka učinkovitost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
@@ -10293,27 +10293,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološki kontekst: vsebnost topnega signala in razpoložljivost sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
@@ -10343,89 +10343,89 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Biological score is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološka ocena ni verjetnost ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek arome je omejen glede na prehranske signale.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
         <source>Release potential without biological content does not raise this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial sproščanja brez biološke vsebine ne zviša te ocene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
         <source>Biological content without release availability is limited in effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološka vsebina brez razpoložljivosti sproščanja ima omejen učinek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan topni aminokislinski signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan signal hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna prehranska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembna razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka gostota naravnih atraktantov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, v katerem prevladuje aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni aminokislinski dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni prehranski dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
@@ -10436,7 +10436,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta ocena je samo biološka – topni signal, naravna privlačnost, prehranska kakovost in razpoložljivost sproščanja. Ni napoved ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
@@ -10491,12 +10491,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena biološke učinkovitosti %1. Razpoložljivost %2. Zanesljivost %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
         <source>Biological performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica biološke učinkovitosti (prazna).</translation>
     </message>
 </context>
 <context>
@@ -10880,12 +10880,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan potencial topnega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembna kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
@@ -10945,57 +10945,57 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan topni aminokislinski signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan signal hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna prehranska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembna razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka gostota naravnih atraktantov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni aminokislinski dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni prehranski dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, v katerem prevladuje aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
@@ -11005,37 +11005,37 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje na laseni montaži ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjanje oblike ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjanje mase ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ločevanje površine in jedra ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovne napovedi niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
@@ -11065,22 +11065,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve zadrževanja na laseni montaži.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve ohranjanja oblike.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve ohranjanja mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
@@ -11095,12 +11095,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje strukturnega razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o strukturnem zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
@@ -11135,22 +11135,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
@@ -11292,7 +11292,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost biološkega signala</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
@@ -11704,12 +11704,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje strukturnega razpada</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o strukturnem zadrževanju</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
@@ -11724,57 +11724,57 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
         <source>Estimated capacity for soluble material to leave the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena zmožnost, da topna snov zapusti vabo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="25"/>
         <source>Estimated risk of structural softening or breakdown in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno tveganje strukturnega mehčanja ali razpada v vodi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="27"/>
         <source>Evidence that the bait retains usable structure over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi, da vaba sčasoma ohrani uporabno strukturo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="29"/>
         <source>Balance between useful release and retained structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje med koristnim sproščanjem in ohranjeno strukturo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="31"/>
         <source>Confidence in the release and structure evidence set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost nabora dokazov o sproščanju in strukturi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="33"/>
         <source>Higher values indicate more soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje vrednosti pomenijo večji potencial topnega sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="35"/>
         <source>Higher values indicate greater breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje vrednosti pomenijo večje tveganje razpada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="37"/>
         <source>Higher values indicate stronger retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje vrednosti pomenijo močnejše dokaze o zadrževanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="39"/>
         <source>Higher values indicate a better release–structure balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje vrednosti pomenijo boljše ravnovesje med sproščanjem in strukturo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="41"/>
         <source>Higher values indicate greater evidence confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višje vrednosti pomenijo večjo zanesljivost dokazov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
@@ -11805,7 +11805,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan potencial topnega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
@@ -11820,67 +11820,67 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembna kakovost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje na laseni montaži ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjanje oblike ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjanje mase ni modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ločevanje površine in jedra ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovne napovedi niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve zadrževanja na laseni montaži.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve ohranjanja oblike.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>V repozitoriju ni meritve ohranjanja mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
         <source>Reserved for Phase 4.10F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirano za Phase 4.10F.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
         <source>Reserved for Phase 4.10f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirano za Phase 4.10f.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
@@ -11890,7 +11890,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna raven opisuje, kje je vrednost na splošni lestvici 0–100 (skupni za vse vrste vab): zelo nizko &lt;%1%%, nizko %1–&lt;%2%%, zmerno %2–&lt;%3%%, visoko %3–&lt;%4%%, zelo visoko ≥%4%%. Ujemanje s ciljem opisuje, ali je vrednost primerna za veljavni ciljni profil vabe za trnek (Balanced/HNV). Zadrževanje ne določa absolutnega pasu topnega sproščanja. Profil optimizacije je ločen in ne spremeni teh vrednosti dokazov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
@@ -11910,12 +11910,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
@@ -11925,12 +11925,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (Balanced in HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
         <source>Absolute level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna raven: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
@@ -11945,22 +11945,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo absolutna raven – primernost je odvisna od izbranega ciljnega profila.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
         <source>Release and Structure Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o sproščanju in strukturi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meritve dokazov o sproščanju in strukturi z ločenimi oznakami absolutne ravni in ujemanja s ciljem za topno sproščanje, tveganje razpada, zadrževanje in kakovost sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna raven = splošna velikost 0–100. Ujemanje s ciljem = primernost za ciljni profil vabe za trnek (glejte Balanced/HNV spodaj). Ni profil optimizacije.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
@@ -11970,12 +11970,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Težave</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve</translation>
     </message>
 </context>
 <context>
@@ -12176,27 +12176,27 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="11"/>
         <source>Strong disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna slabost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="12"/>
         <source>Disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="13"/>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Podobno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="14"/>
         <source>Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="15"/>
         <source>Strong advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
@@ -12213,22 +12213,22 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -12243,42 +12243,42 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
         <source>Signal advantage is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala ni verjetnost ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="30"/>
         <source>Advantage does not guarantee field performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost ne zagotavlja učinkovitosti na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="32"/>
         <source>Mechanical performance is evaluated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska učinkovitost se vrednoti ločeno.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="34"/>
         <source>Signal Advantage is not shown for Wafter candidate analysis because the composition is unchanged from the original Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala za analizo kandidata za wafter ni prikazana, ker je sestava enaka izvirnemu boiliju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — vaba za trnek %2, krmljenje %3, razlika %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost biološkega signala</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjajte biološki signalni profil te vabe za trnek z izbranim boilijem za krmljenje. Za omogočanje primerjave spodaj izberite krmno vabo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbirnik krmne vabe je prikazan ločeno. Krmna vaba še ni izbrana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
@@ -12288,7 +12288,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Advantage index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks prednosti: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
@@ -12298,17 +12298,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska omejitev: mehanska uporabnost vabe za trnek omejuje razlago prednosti biološkega signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje prednosti signala %1, indeks %2, zanesljivost %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava prednosti biološkega signala je neaktivna, dokler ni izbrana krmna vaba.</translation>
     </message>
 </context>
 <context>
@@ -12463,7 +12463,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
@@ -12869,22 +12869,22 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -13523,7 +13523,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -14266,7 +14266,7 @@ Referenčni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
@@ -29087,7 +29087,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="361"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
