@@ -183,7 +183,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -6169,7 +6169,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -17238,12 +17238,12 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena na enoto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Total Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna vrednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17253,7 +17253,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Low Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17276,12 +17276,12 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>DA</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
@@ -17291,7 +17291,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
         <source>Inventory Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o zalogi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
@@ -17312,7 +17312,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vnosa cene: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
@@ -17322,12 +17322,12 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
@@ -17352,7 +17352,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna vrednost (%1)</translation>
     </message>
 </context>
 <context>
@@ -18438,7 +18438,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -20563,18 +20563,18 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena razreda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestno 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestna vrednost za aromo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
@@ -20584,22 +20584,22 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlažilec / topilo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija v % temelji na skupni dodani tekočini. Končna vlaga uporablja podatke o sestavi tekočin, kjer so na voljo, npr. Calanus prispeva 53 % vode / 47 % suhe snovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>to vabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
@@ -20609,7 +20609,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -20619,7 +20619,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelovalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
@@ -20629,42 +20629,42 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokro / lepljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija na suhi strani, vendar lahko vlažilci izboljšajo valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>presuho za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto, a plastificirano testo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>suho / čvrsto za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>obdelovalno za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>mehko za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>mokro / lepljivo za</translation>
     </message>
 </context>
 <context>
@@ -26698,7 +26698,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
@@ -31728,103 +31728,103 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Brez, vendar so v receptu prisotni viri jajc.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Sveža jajca, vendar je eggsPerKg nič.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Sveža jajca, vendar je prisotna nadomestna sestavina za cela jajca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Cela jajca v prahu, vendar so prisotna sveža jajca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Cela jajca v prahu, vendar ni prisotne sestavine WEP/jajčne mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način vira jajc je Mešano, vendar sta potrebna tako sveža jajca kot nadomestek celih jajc.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>eggsPerKg is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eggsPerKg ni veljaven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kljub normalni hidraciji v % se mešanica obnaša tesneje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
         <source>Feels dry due to high absorption ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaradi sestavin z veliko vpojnostjo deluje suho.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
         <source>Oil reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje zmanjša dejansko hidracijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelovalnost pri valjanju je pod razloženim območjem za to mešanico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelovalnost pri valjanju je nad razloženim območjem za to mešanico.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdelovalna hidracija za valjanje s podporo vlažilca kot mehčalca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Balanced for high absorption mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo za mešanico z veliko vpojnostjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija za valjanje je uravnotežena za to raven vpojnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Oil slightly reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje rahlo zmanjša dejansko hidracijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
         <source>Added water offsets dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodana voda izravna suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturne tekočine nosijo del vodne faze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
         <source>Water-dominant mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica s prevlado vode.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
         <source>Hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidracija je uravnotežena za to raven vpojnosti.</translation>
     </message>
 </context>
 <context>
@@ -32676,7 +32676,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -32691,42 +32691,42 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdeljen jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Starejši enoten</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina je dodana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavina je odstranjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina je povečana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina je zmanjšana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen uporabe</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
@@ -32736,7 +32736,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
@@ -32746,7 +32746,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Obračun mase</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -32756,7 +32756,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba k različici</translation>
     </message>
 </context>
 <context>
@@ -38785,7 +38785,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
@@ -39011,12 +39011,12 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
         <source>Calibrated 0–100 formulation score for a feeding bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjena ocena recepture 0–100 za vabo za krmljenje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="80"/>
         <source>Recipe Quality Score is a calibrated 0–100 assessment of the overall formulation based on nutrition, structure, attraction, fat/oil balance, formulation balance and shelf characteristics. Scores near 100 represent the upper practical range of formulations evaluated by QVN, not a guarantee of fishing performance. Higher is not always better for every fishing situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena kakovosti recepta je umerjena ocena 0–100 celotne recepture na podlagi prehrane, strukture, privlačnosti, ravnovesja maščob/olj, ravnovesja recepture in lastnosti obstojnosti. Ocene blizu 100 predstavljajo zgornje praktično območje receptur, ki jih vrednoti QVN, ne jamstva za ribolovno učinkovitost. Višje ni vedno boljše za vsako ribolovno situacijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -39053,17 +39053,17 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost, uravnoteženo izločanje in strukturna učinkovitost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošna učinkovitost vabe za trnek na podlagi nevtralne plovnosti, uravnoteženega izločanja in strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
         <source>Hookbait Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena učinkovitosti vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -39073,12 +39073,12 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo izločanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -39088,27 +39088,27 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="96"/>
         <source>Popup Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost, stabilnost in nadzorovano izločanje za pop-up vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splošna učinkovitost pop-upa na podlagi plovnosti, stabilnosti, nadzora izločanja in uteženosti topnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
         <source>Popup Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena učinkovitosti pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -39123,7 +39123,7 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzor izločanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -39135,49 +39135,53 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti recepti se vrednotijo z različnimi modeli učinkovitosti.
+Primerjajte njihove analitične meritve namesto splošnih ocen.
+Analitične vrednosti ostanejo veljavne, glavne ocene pa merijo različne cilje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
         <source>Comparison mode: Cross-type comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Način primerjave: primerjava med vrstami</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni profili so svetovalne primerjave.
+Ne spreminjajo kakovosti recepta ali učinkovitosti vabe za trnek, razen če je aktiven izrecen način primerjave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta ocena vrednoti obnašanje vabe za trnek. Prehranska kakovost se analizira ločeno in ni vključena v učinkovitost vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept za hidracijo namesto jajc uporablja vodo.
+To vpliva na pripravo in obnašanje testa, vendar ni neposredno vključeno v oceno %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je pod želenim območjem uravnoteženega sproščanja za wafter. Povečanje uravnoteženega sproščanja lahko izboljša učinkovitost vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek uravnoteženega izločanja je blizu želenega območja uravnoteženega sproščanja za wafter. Ta člen učinkovitosti vabe za trnek ni ista meritev kot potencial topnega sproščanja v %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo veliko izločanje presega želeno območje uravnoteženega sproščanja. Lahko izboljša privlačnost, vendar ne poveča učinkovitosti vabe za trnek. To ni potencial topnega sproščanja v %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je nad želenim območjem uravnoteženega sproščanja za wafter. Veliko izločanje izboljša privlačnost, vendar se kot uravnoteženo sproščanje oceni slabše. Ta člen učinkovitosti vabe za trnek ni potencial topnega sproščanja v %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
