@@ -2206,7 +2206,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
@@ -3019,7 +3019,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knjižnica referenčnih profilov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
@@ -8956,72 +8956,72 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="81"/>
         <source>Powdered flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred arom v prahu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="82"/>
         <source>Liquid flavour class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred tekočih arom</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="125"/>
         <source>Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Topne tekočine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="126"/>
         <source>Marine Hydrolysates</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski hidrolizati</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="127"/>
         <source>Liquid Yeast Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči kvasni atraktanti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="128"/>
         <source>Fishmeal Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri ribje moke</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="129"/>
         <source>Casein Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazeinska veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="130"/>
         <source>Whey Proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine sirotke</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="131"/>
         <source>Egg Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčna veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="132"/>
         <source>Gluten Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutenska veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="133"/>
         <source>Preservation Additives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki za konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="134"/>
         <source>Liquid Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoče arome</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="135"/>
         <source>Powdered Flavours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arome v prahu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="136"/>
         <source>CSL / Liquid Foods</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL / tekoča živila</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
@@ -9032,42 +9032,42 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Hide suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij predloge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
         <source>Show suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži predloge</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="303"/>
         <source>Consider replacing rather than adding more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raje razmislite o zamenjavi kot o dodajanju:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="307"/>
         <source>Recommended categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočene kategorije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="314"/>
         <source>Suggested ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagane sestavine</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="320"/>
         <source>(owned)</source>
-        <translation type="unfinished"></translation>
+        <translation>(v lasti)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="323"/>
         <source>(favourite)</source>
-        <translation type="unfinished"></translation>
+        <translation>(priljubljena)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="335"/>
         <source>No additional candidates match this advice for the current catalog and inventory preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta nasvet se pri trenutnem katalogu in nastavitvi zaloge ne ujema noben dodaten kandidat.</translation>
     </message>
 </context>
 <context>
@@ -21765,114 +21765,114 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="142"/>
         <source>Missing preservation ingredient: Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča sestavina za konzerviranje: propilenglikol</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="179"/>
         <source>Physical water change: replace actual extra water with preservation liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba fizične vode: dejansko dodatno vodo nadomestite s tekočino za konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana sprememba vira jajc: ob zamenjavi tekočine mokre faze zmanjšajte sveža jajca.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjava tekočih jajc je bila preskočena, da se ne zniža ocena učinkovitosti vabe.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
         <source>Missing preservation ingredient: Potassium Sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča sestavina za konzerviranje: kalijev sorbat</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="230"/>
         <source>Missing preservation ingredient: Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča sestavina za konzerviranje: sol</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="240"/>
         <source>Propylene Glycol replaces %1 ml/kg of extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglikol nadomesti %1 ml/kg dodatne vode.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilenglikol nadomesti %1 ml/kg prispevka tekočih jajc.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča jajca so zmanjšana za %1 jajc/kg, da tekoča faza ostane uravnotežena.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste vode ali prispevka tekočih jajc ni dovolj za popolno nadomestitev s propilenglikolom; tekočina se neto poveča za %1 ml/kg.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekočine, arome in olja so vključeni v cilj konzerviranja, vendar se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="281"/>
         <source>Add Propylene Glycol to reach the selected preservation target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte propilenglikol, da dosežete izbrani cilj konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="284"/>
         <source>Add Potassium Sorbate for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za podporo konzerviranja dodajte kalijev sorbat.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="287"/>
         <source>Add Salt for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za podporo konzerviranja dodajte sol.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora cilja konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča sestavina za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>nadomesti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>net liquid increases</source>
-        <translation type="unfinished"></translation>
+        <translation>tekočina se neto poveča</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjava tekočih jajc je bila preskočena</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocena učinkovitosti vabe.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>score-safe</source>
-        <translation type="unfinished"></translation>
+        <translation>varno za oceno</translation>
     </message>
 </context>
 <context>
@@ -25893,38 +25893,38 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamenjava s fiksno skupno količino</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulativno dodajanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulativno odstranjevanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorazmerno prilagajanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešana sprememba</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba enega parametra</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedoločeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -25944,52 +25944,52 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodano (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 odstranjeno (prej %2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupaj suho: %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred primerjave: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzročna zanesljivost: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna suha snov se je spremenila, zato se je spremenil tudi relativni delež vsake obstoječe suhe sestavine. Razlik v glavni oceni ni mogoče v celoti pripisati spremenjenim vrsticam sestavin.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je nadzorovana zamenjava s fiksno skupno količino, zato so opažene razlike z večjo gotovostjo povezane z zamenjavo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere glavne ocene so nelinearni agregati. Gibanje komponent in kontekst sestave sta prikazana, ne da bi razlike sestavin morale dati vsoto končne spremembe ocene.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
@@ -25999,22 +25999,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred primerjave:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzročna zanesljivost:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj se je spremenilo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga</translation>
     </message>
 </context>
 <context>
@@ -38606,97 +38606,97 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« ni bil shranjen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke profila ni bilo mogoče prebrati (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« ni bil uvožen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrambe referenčnih profilov %1 ali njene varnostne kopije ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 ni bila prebrana: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neberljive shrambe profilov %1 ni bilo mogoče premakniti v %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>V shrambo referenčnih profilov %1 ni bilo mogoče pisati: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajenega profila »%1« ni mogoče spremeniti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabniškega profila »%1« ni.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profila »%1« za kopiranje ni.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« uporabljajo recepti in ga ni mogoče izbrisati; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil »%1« morda še v uporabi; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaklenjene različice receptov se sklicujejo na profil »%1«; za izbris potrdite.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaklenjene različice receptov se sklicujejo na profil »%1« brez kopije njegovih ciljev; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajenega profila »%1« ni mogoče nadomestiti z uvozom.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« je že v knjižnici.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za uvoz vsebuje profile z napakami.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz je bil preklican.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knjižnica referenčnih profilov</translation>
     </message>
 </context>
 <context>
