@@ -27281,205 +27281,205 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil dodan v količini %2 %3/kg, kar poveča tekočo fazo in potencial privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil odstranjen, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je povečal za %2 %3/kg, kar poveča suho snov tekočin in potencial privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša tekočo fazo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil dodan v količini %2 %3/kg, kar podpira vezavo in beljakovinsko strukturo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil odstranjen, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je povečal za %2 %3/kg, kar podpira čvrstost in beljakovinsko strukturo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša podporo vezave.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil dodan v količini %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 was removed, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil odstranjen, kar zmanjša žitno maso.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je povečal za %2 %3/kg, kar doda žitno maso.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je zmanjšal za %2 %3/kg, kar zmanjša žitno maso.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil odstranjen.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je povečal za %2 %3/kg, kar zviša raven olja.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je zmanjšal za %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je bil dodan v količini %2 %3/kg, kar doda podporo konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se je povečal za %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana recepta sta si zelo podobna; zaznane so le majhne spremembe.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine so se %1 z %2 % na %3 %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>protein</source>
-        <translation type="unfinished"></translation>
+        <translation>beljakovine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fat %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe so se %1 z %2 % na %3 %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fat</source>
-        <translation type="unfinished"></translation>
+        <translation>maščobe</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>Fibre %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaknine so se %1 z %2 % na %3 %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>vlaknine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>increased</source>
-        <translation type="unfinished"></translation>
+        <translation>povečale</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>zmanjšale</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski podatki za %1 pri nekaterih suhih sestavinah so nepopolni, zato ta premik ni prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja tekoča faza – preverite sušenje in tveganje izločanja.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Cost per kg rose noticeably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroški na kg so se opazno zvišali.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezava se je zmanjšala, tekočina pa povečala – preglejte strukturo.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečanje olja lahko vpliva na obstojnost in izločanje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
         <source>marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>morske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>spremembe tekočin</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>žitne sestavine in sestavine za maso</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B se razlikuje predvsem po: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> in </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B se razlikuje predvsem po spodnjih spremembah sestavin.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupne vrednosti recepture so se spremenile brez večjih premikov v vrsticah sestavin.</translation>
     </message>
 </context>
 <context>
@@ -30322,7 +30322,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> in </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
@@ -32405,207 +32405,207 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan sistem privlačnosti iz morskih mok in topnih tekočin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsebnost morskih beljakovin in mok podpira prehranski signal.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra topna privlačnost iz hidrolizatov, ekstraktov ali kvasa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trden profil topne privlačnosti in izločanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven beljakovin je v praktičnem območju za krapolovske vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabna pokritost z aminokislinskim profilom podpira prehransko zanesljivost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal prostih aminokislin / peptidov doda zgodnjo privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura je v želenem območju za ravnanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura je pod želenim območjem za ravnanje in razpadanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven olja je zmerna in primerna za seanse.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba po hidraciji je za trenutno mešanico videti uravnotežena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je podpora konzerviranja / obstojnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal prebavljivosti je ugoden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred plovnosti pop-upa je videti uporaben za ciljno montažo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno ravnovesje wafterja podpira počasno tonjenje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezava je zmerna; vaba se lahko zmehča, če povečate tekočine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehka trdota z večjim izločanjem lahko povzroči, da vaba pod tekočo obremenitvijo hitreje razpade.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje vlage v končani vabi je za trenutni profil sušenja povišano.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza je visoka; sušenje in konzerviranje sta pomembna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica je videti suha; vezava in valjanje morda potrebujeta pozornost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji je visoka; izločanje se lahko v hladnejši vodi upočasni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodnji signal topne privlačnosti je videti omejen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končni beljakovinski signal je za profil hranilne vabe nizek.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven beljakovin je zelo visoka; uravnotežite z vezivi in nosilci.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti kaže, da je prisotna podpora stabilizacije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga je povišana; obstojnost je odvisna od sušenja in konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost morda potrebuje podporo konzerviranja ali nadzora vlage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal prebavljivosti je pod uravnoteženim območjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost pop-upa morda potrebuje prilagoditev za zanesljivo predstavitev.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje wafterja je morda preveč plovno ali pretežko za ciljno montažo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o kakovosti aminokislin so za ta recept omejene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga aminokislin uporablja omejeno pokritost kataloga – obravnavajte jo kot okvirno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinska osnova: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine iz kataloga manjkajo v zalogi – ocene uporabljajo razpoložljive podatke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>učinkovitost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>kakovost recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept se dobro odreže pri: %1, z malo praktičnimi pomisleki.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept kaže uporaben profil (%1) z mešanico prednosti in točk za pozornost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept ima zmerno vrednost: %1 – osredotočite se na spodnje točke za pozornost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept ima prostor za izboljšanje (%1) – preglejte prednosti in točke za pozornost.</translation>
     </message>
 </context>
 <context>
