@@ -712,7 +712,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -2319,7 +2319,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
@@ -2645,7 +2645,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
@@ -4184,7 +4184,7 @@ Latest version: %2</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
@@ -4279,7 +4279,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
@@ -4386,7 +4386,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
@@ -4488,7 +4488,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
@@ -4674,7 +4674,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
@@ -4704,7 +4704,7 @@ All rights reserved.</source>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
@@ -5450,7 +5450,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijselectie</translation>
     </message>
 </context>
 <context>
@@ -5790,7 +5790,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
@@ -5912,7 +5912,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
@@ -5933,7 +5933,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch verwijderen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
@@ -6459,7 +6459,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
@@ -6546,23 +6546,23 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
@@ -6582,12 +6582,12 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
@@ -6925,7 +6925,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -7017,7 +7017,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
@@ -7308,7 +7308,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
@@ -7457,7 +7457,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
@@ -8277,7 +8277,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
@@ -8709,7 +8709,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -11531,7 +11531,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11945,7 +11945,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
@@ -12911,7 +12911,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12989,7 +12989,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
 </context>
 <context>
@@ -13097,14 +13097,14 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
@@ -13488,7 +13488,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
@@ -13588,12 +13588,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -14743,7 +14743,7 @@ Reference description:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -14806,7 +14806,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzichten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
@@ -16185,7 +16185,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
@@ -16459,7 +16459,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
@@ -16689,7 +16689,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
@@ -17070,7 +17070,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -17215,7 +17215,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
@@ -17439,7 +17439,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
@@ -17497,7 +17497,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
@@ -17654,7 +17654,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
@@ -17664,7 +17664,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijselectie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
@@ -17675,7 +17675,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
@@ -18426,125 +18426,127 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzichten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkomst- en snelstartgids tonen (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntvoorkeuren konden niet worden opgeslagen.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden opgeslagen.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="541"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="542"/>
@@ -18554,18 +18556,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De map kon niet automatisch worden geopend.
+
+Pad:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="569"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="572"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen zijn niet opgeslagen.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
@@ -18573,75 +18581,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up gemaakt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="615"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up mislukt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="653"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="661"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="623"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten mislukt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
@@ -18649,106 +18657,109 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upbestand: %1
+Back-upversie: %2
+Gemaakt: %3
+Te herstellen bestanden: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="659"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="681"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="692"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="693"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="695"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="696"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="727"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="731"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="730"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="752"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
@@ -18756,129 +18767,134 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden niet worden opgeslagen in %1:
+%2
+
+Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie elders opslaan</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Map: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="842"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wijzigingen worden niet opgeslagen (%n bestand). Map: %1
+%2</numerusform>
+            <numerusform>Wijzigingen worden niet opgeslagen (%n bestanden). Map: %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediënt(en) met hoeveelheid 0 aan de voorraad toegevoegd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in de voorraad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aan de voorraad toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntencatalogus hersteld.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen back-up worden gemaakt. Herstellen is geannuleerd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingrediëntencatalogus is niet gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaard-ingrediëntencatalogus kon niet worden geladen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus is in het geheugen hersteld maar kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De weergaven tonen de herstelde catalogus; deze wordt opnieuw opgeslagen wanneer Quorvane afsluit.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up teruggezet</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up teruggezet.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18887,322 +18903,335 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) hersteld.
+Veiligheidsback-up:
+%2
+
+Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu opnieuw starten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>App sluiten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensgezondheidsrapport</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport kopiëren</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport opslaan</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-map</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane bewaart je imports, exports, back-ups en ondersteuningsbestanden in deze map:
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten zonder opslaan</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upbestand lijkt beschadigd of gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen ZIP-bestand is te groot of geen geldige QVN-back-up.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestand in de back-up is te groot.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is te groot om veilig terug te zetten.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen ZIP-bestand lijkt onveilig en is geweigerd.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archiefpad kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is geen geldige QVN-back-up.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking mislukt: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Bestand: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>inbegrepen</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle voltooid met fouten.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle voltooid met waarschuwingen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle voltooid zonder gevonden problemen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt definitief verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept niet vergrendeld</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept &quot;%1&quot; versie %2 is NIET vergrendeld.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen voorkomt onbedoelde productiewijzigingen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch vastleggen?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijselectie</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraaditem gemarkeerd.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch alleen in geheugen opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch %1 is vastgelegd en de voorraad is bijgewerkt, maar deze bestanden konden niet worden geschreven: %2.
+
+De gegevens blijven bewaard en worden opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijziging is doorgevoerd, maar deze bestanden konden niet worden geschreven: %1.
+
+De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>Production log</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>This batch is not in local batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze batch staat niet in de lokale batchgeschiedenis.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
         <source>Batch label</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchlabel</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch vereist %1 %2, maar er is slechts %3 %2 beschikbaar voor %4.
+
+Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="193"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="351"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch verwijderen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch verwijderd; voorraad hersteld uit het grootboek.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiewaarnemingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor batch %1 is geen productierecord gevonden. Er is niets gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadtransactie</translation>
     </message>
 </context>
 <context>
@@ -19254,7 +19283,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -19264,7 +19293,12 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De map kon niet automatisch worden geopend.
+
+Pad:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
@@ -19861,7 +19895,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -19915,7 +19949,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
@@ -20550,12 +20584,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -20631,7 +20665,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -21123,17 +21157,17 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
@@ -21680,7 +21714,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
@@ -21794,7 +21828,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
@@ -21836,7 +21870,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
@@ -21871,7 +21905,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22005,7 +22039,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
@@ -22030,7 +22064,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
@@ -22369,7 +22403,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -23063,7 +23097,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
@@ -23159,7 +23193,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
@@ -23476,7 +23510,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
@@ -23571,7 +23605,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
@@ -23770,7 +23804,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -23922,7 +23956,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiewaarnemingen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
@@ -24365,7 +24399,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
@@ -25581,7 +25615,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -25862,7 +25896,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
@@ -26043,7 +26077,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
@@ -27359,7 +27393,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -28151,7 +28185,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -29163,7 +29197,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
@@ -29904,7 +29938,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -32533,7 +32567,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -32639,7 +32673,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -32751,7 +32785,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
@@ -32796,7 +32830,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzichten</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -35886,7 +35920,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
@@ -36460,7 +36494,7 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
@@ -36767,7 +36801,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
@@ -36878,7 +36912,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
@@ -38858,354 +38892,354 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatie-instellingen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN Gold</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiaal</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntnamen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf gemaakte recepten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatie-updates</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimalen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Eikosten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eivloeistof (ml per ei – standaard 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstart vereist</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe taal wordt toegepast nadat je Quorvane opnieuw hebt gestart.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu opnieuw starten?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu opnieuw starten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden van de ingrediëntencatalogus herstellen?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt de ingrediëntencatalogus van deze appversie opnieuw geladen. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Quorvane-map kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar in deze versie van Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelt de ingrediëntencatalogus van deze appversie. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer de standaardwaarden van de ingrediëntencatalogus en door de gebruiker bewerkte waarden.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Eivloeistof</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltips inschakelen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-map openen</translation>
     </message>
 </context>
 <context>
@@ -39524,7 +39558,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -39655,7 +39689,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
@@ -39685,7 +39719,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -39886,7 +39920,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -39916,7 +39950,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -40111,7 +40145,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
