@@ -877,7 +877,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
@@ -4319,24 +4319,24 @@ All rights reserved.</source>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibaar</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavour</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
@@ -4503,7 +4503,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntnaam is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
@@ -5346,7 +5346,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="307"/>
@@ -5419,7 +5419,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -5434,7 +5434,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
@@ -5843,7 +5843,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
@@ -5854,7 +5854,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
@@ -6074,12 +6074,12 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
@@ -6321,7 +6321,7 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="69"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
@@ -6438,22 +6438,22 @@ Favourites, hidden and owned marks start empty in this session.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavour</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
         <source>Search ingredient...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt zoeken...</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
@@ -6465,20 +6465,20 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle typen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
         <source>Compact View</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacte weergave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
@@ -6486,62 +6486,64 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>About Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende ingrediënten
+Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
+Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
         <source>No favourite ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No recently used ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
         <source>No hidden ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 van %3</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
@@ -6567,17 +6569,17 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Search ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
@@ -6592,12 +6594,12 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
@@ -6605,227 +6607,242 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>• Klik één keer op een ingrediënt om details te bekijken
+• Dubbelklik om het aan Mijn voorraad toe te voegen
+• Gebruik zoeken om ingrediënten te filteren
+• Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Inventory indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadindicator</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Op voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet op voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>In My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit Favorieten verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan Favorieten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="42"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="46"/>
         <source>Remove from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit Mijn ingrediënten verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelf gemaakte ingrediënten horen altijd bij Mijn ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="47"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt uit je persoonlijke verzameling Mijn ingrediënten verwijderen. De voorraad in Mijn voorraad verandert niet.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="50"/>
         <source>Add to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan Mijn ingrediënten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="51"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt aan je persoonlijke verzameling Mijn ingrediënten toevoegen. Dit voegt geen voorraad toe aan Mijn voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Restore Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt terugzetten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Hide Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt verbergen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="55"/>
         <source>Show this ingredient in normal Catalog views again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt weer in de normale catalogusweergaven tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="56"/>
         <source>Hide this ingredient from normal Catalog views</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt in de normale catalogusweergaven verbergen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="74"/>
         <source>Could not update Favourites.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten konden niet worden bijgewerkt.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; hidden from Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; verborgen in de catalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; restored to Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; teruggezet in de catalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
         <source>Could not update hidden state.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen status kon niet worden bijgewerkt.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; toegevoegd aan Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; verwijderd uit Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="106"/>
         <source>Could not update My Ingredients.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn ingrediënten kon niet worden bijgewerkt.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Invalid ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntnaam is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>Duplicate ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>An ingredient with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een ingrediënt met deze naam.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="155"/>
         <source>Category required</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie verplicht</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="156"/>
         <source>Please select a primary category before saving.
 
 Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een primaire categorie voordat je opslaat.
+
+Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="175"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="233"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="257"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan mislukt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="176"/>
         <source>The ingredient was added in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingrediënt is in het geheugen toegevoegd, maar ingredients.json kon niet worden geschreven.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="180"/>
         <source>Ingredient &quot;%1&quot; added to catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt &quot;%1&quot; aan de catalogus toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="182"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="238"/>
         <source>The picture could not be copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden gekopieerd.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="234"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntwijzigingen (inclusief identiteits-/profieltoewijzingen) konden niet naar ingredients.json worden geschreven.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="258"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingrediënt is in het geheugen verwijderd, maar ingredients.json kon niet worden geschreven.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="262"/>
         <source>Ingredient &quot;%1&quot; removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt &quot;%1&quot; verwijderd</translation>
     </message>
 </context>
 <context>
@@ -7434,7 +7451,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
@@ -10513,7 +10530,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
@@ -11205,7 +11222,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
@@ -11890,7 +11907,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
@@ -12070,7 +12087,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
@@ -12753,7 +12770,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12974,12 +12991,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
@@ -13721,7 +13738,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
@@ -13731,12 +13748,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Op voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet op voorraad</translation>
     </message>
 </context>
 <context>
@@ -13756,7 +13773,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13766,12 +13783,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -14611,7 +14628,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
 </context>
 <context>
@@ -14856,7 +14873,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
@@ -16210,7 +16227,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
@@ -16629,7 +16646,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16639,7 +16656,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
@@ -16649,12 +16666,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -16664,12 +16681,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
@@ -16679,12 +16696,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
@@ -16930,7 +16947,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
@@ -16975,7 +16992,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
@@ -17000,7 +17017,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17151,12 +17168,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
@@ -17188,19 +17205,19 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
@@ -17231,12 +17248,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -17261,7 +17278,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
@@ -17289,149 +17306,149 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De batch vermeldt een ander aantal ingrediënten dan hoeveelheden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een batch heeft een id nodig voordat de voorraad kan worden afgeboekt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen BatchCommit-transactie gevonden voor deze batch.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheid van ingrediënten met partijregistratie wordt beheerd via Partijen beheren.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg of L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g of ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadhoeveelheid in milliliter.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadhoeveelheid in gram.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per %1 (intern altijd per g of per ml opgeslagen).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn momenteel geen ingrediënten op voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op een ingrediënt in de ingrediëntencatalogus om voorraad toe te voegen, of importeer voorraadgegevens.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad importeren</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende voorraaditems</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig de zoektekst of de filters.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters wissen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
@@ -17444,27 +17461,27 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
@@ -17472,18 +17489,18 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
@@ -17491,7 +17508,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle typen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
@@ -17502,154 +17519,154 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire categorie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire categorie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen beheren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Excel (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>CSV (.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage voorraad:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale waarde:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier openen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
         <source>Ingredient identity is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
         <source>Ingredient is not in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige correctie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit voorraad verwijderen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekozen ingrediënten uit de voorraad verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen voorraadrijen worden verwijderd. Catalogusingrediënten worden niet gewist.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt de laatste verwijdering ongedaan maken met Ctrl+Z zolang dit tabblad open blijft.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
@@ -17659,7 +17676,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 item(s) verwijderd</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
@@ -17670,7 +17687,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een voorraadingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
@@ -17680,128 +17697,138 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten, batchproductie en kostenberekeningen zijn op deze gegevens gebaseerd.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nauwkeurige voorraad zorgt voor juiste kosten en voorkomt productieproblemen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad beheren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de kolom hoeveelheid aan je huidige voorraad aan.
+Eenheden liggen per ingrediënt vast (g of ml).
+Bij het vastleggen van een batch worden gebruikte hoeveelheden automatisch afgeboekt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten &amp; waardering</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer kosten per gram of per kilogram in.
+Wissel van eenheid met de knop Kosten.
+De totale voorraadwaarde wordt automatisch bijgewerkt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen bij lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel een minimale voorraad in om waarschuwingen te krijgen.
+Rijen worden gemarkeerd als de voorraad laag of leeg is.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciers &amp; inkoop</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sla per ingrediënt de naam en website van de leverancier op.
+Klik op de website om de leverancierspagina direct te openen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sla leveranciersgegevens, batchdata, opslaginformatie
+of andere belangrijke ingrediëntnotities op.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen en geschiedenis</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen beheren houdt per ingrediënt partijen, houdbaarheid en voorraadbewegingen bij.
+Transactiegeschiedenis toont elke vastgelegde voorraadwijziging.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A → alle rijen selecteren
+Delete → gekozen items verwijderen
+Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>Inventory Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad leeg</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>There is no inventory to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
         <source>Export Inventory (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad exporteren (CSV)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
         <source>Export Inventory (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad exporteren (Excel)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
         <source>Could not write the Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
@@ -17810,50 +17837,51 @@ Ctrl+Z → undo last removal</source>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
         <source>Inventory Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad importeren mislukt</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
         <source>Inventory import review</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle voorraadimport</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorraad van dit bestand is al geïmporteerd; er is niets gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 item(s) met partijregistratie behouden de hoeveelheid van hun partijen; hun overige velden zijn geïmporteerd:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
         <source>Inventory imported from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
         <source>Inventory imported from Excel · %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad geïmporteerd uit Excel · %1 items</translation>
     </message>
 </context>
 <context>
@@ -17886,12 +17914,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige correctie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -18346,7 +18374,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -19254,7 +19282,7 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
@@ -21152,7 +21180,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
@@ -21684,7 +21712,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="24"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
@@ -21694,7 +21722,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
@@ -21885,7 +21913,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21957,7 +21985,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
@@ -23350,7 +23378,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
@@ -23926,7 +23954,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
@@ -24256,7 +24284,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24769,7 +24797,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24789,7 +24817,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
@@ -24846,7 +24874,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
@@ -27022,12 +27050,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -27295,7 +27323,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27706,7 +27734,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
@@ -27887,12 +27915,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
@@ -32457,7 +32485,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
@@ -32501,7 +32529,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32662,7 +32690,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="86"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
@@ -32825,7 +32853,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -35372,7 +35400,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
@@ -35618,7 +35646,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -35781,7 +35809,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
@@ -36081,7 +36109,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
@@ -36743,7 +36771,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
@@ -36806,7 +36834,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
@@ -36851,7 +36879,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
@@ -37816,7 +37844,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
@@ -38099,7 +38127,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
@@ -39618,7 +39646,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
 </context>
 <context>
@@ -40201,7 +40229,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
 </context>
 <context>
