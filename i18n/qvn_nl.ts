@@ -38,7 +38,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
@@ -3086,7 +3086,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -4356,7 +4356,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
@@ -4597,7 +4597,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
@@ -5296,7 +5296,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5316,7 +5316,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
@@ -5356,7 +5356,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="313"/>
@@ -5424,7 +5424,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -5459,299 +5459,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nat (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogen</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eibron</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk extra water</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID: %1
+Geproduceerd door: %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Partij: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de lucht drogen (standaard)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vriezeraas</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogoven</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar hard</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recept gekozen.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige receptkeuze.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch vastleggen: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Niet in voorraad)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt #%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 st.)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogtijd
+%1 u</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas: %1 kg
+Opbrengst: %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge mix
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare fase
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren: %1  •  Vloeistof: %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Batches</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchingrediënten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenverdeling</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge mix
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare fase
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogtijd
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
@@ -5759,32 +5776,32 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch vastleggen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenaandeel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgeschiedenis</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
         <source> Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
         <source> Export Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
@@ -5795,49 +5812,49 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op recept...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste 7 dagen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste 30 dagen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
@@ -5848,7 +5865,7 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
@@ -5859,54 +5876,56 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kosten vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een batch kan niet worden vastgelegd terwijl je de geschiedenis van het productielogboek bekijkt. Kies een geplande batch om productie vast te leggen.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is berekend met verouderde voorraadgegevens.
+
+Open het recept en klik op &apos;Voorraadwijzigingen accepteren&apos; voordat je de batch vastlegt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch bevestigen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
@@ -5917,17 +5936,17 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorbereide batches</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaal een recept en maak een batch om de productie voor te bereiden.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
@@ -5938,129 +5957,136 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen batch kon niet worden gevonden.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch verwijderen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch %1 verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie: —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas: %1 kg
+Opbrengst: %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Een recept kiezen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een recept om te produceren.
+De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het productiegewicht in kilogram in.
+Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Een batch vastleggen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg vast wanneer de productie klaar is.
+Ingrediënten worden van de voorraad afgeboekt.
+Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelegde batches worden bewaard voor traceerbaarheid.
+Kies een batch om een alleen-lezen productiemomentopname te bekijken.
+De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen batchgeschiedenis</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No batches have been committed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
@@ -6068,7 +6094,7 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
         <source>Export Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgeschiedenis exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
@@ -6084,12 +6110,12 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>No batches to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen batches om te exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
         <source>Could not write Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -7698,7 +7724,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
@@ -7722,7 +7748,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
@@ -7737,7 +7763,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
@@ -12389,7 +12415,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -13373,7 +13399,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
@@ -18063,7 +18089,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij-ID</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -18379,7 +18405,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -21041,141 +21067,141 @@ Target source: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="93"/>
         <source>No production data for this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productiegegevens voor deze periode.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: %1 ingrediënten liggen onder de minimumvoorraad.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost improved compared to last month.</source>
-        <translation type="unfinished"></translation>
+        <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Improve drying efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogefficiëntie verbeteren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Reduce production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiekosten verlagen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Restock critical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke ingrediënten aanvullen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Start production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie starten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="127"/>
         <source>Production is running smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>De productie loopt soepel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="128"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>%1 — %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%1 ingredients below minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediënten onder minimumvoorraad</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
         <source>All ingredients above minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Overzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiedashboard</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige maand</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende maand</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand kiezen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen acties</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandprestaties &amp; systeemoverzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
@@ -21200,57 +21226,57 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Geproduceerde kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. opbrengst %</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem. kosten / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostentrend</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toprecept (kg deze maand)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadstatus</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzichtsdashboard</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Beknopt overzicht van de productieprestaties</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont maandcijfers en de gezondheid van de voorraad</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze maand</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
@@ -21259,27 +21285,31 @@ Target source: %6
 • Average yield (finished vs wet dough)
 • Average production cost per kg
 • Total production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Totaal aantal geproduceerde batches
+• Totaal geproduceerde kilogrammen
+• Gemiddelde opbrengst (afgewerkt t.o.v. nat deeg)
+• Gemiddelde productiekosten per kg
+• Totale productiekosten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Toprecept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het recept met het grootste totale productievolume deze maand.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwaarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft aan hoeveel ingrediënten onder de minimumvoorraad liggen.</translation>
     </message>
 </context>
 <context>
@@ -22666,7 +22696,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -22969,7 +22999,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
@@ -23106,13 +23136,13 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
@@ -23141,7 +23171,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eibron</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23156,7 +23186,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
@@ -23564,7 +23594,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
@@ -23628,7 +23658,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
@@ -23648,7 +23678,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
@@ -23857,7 +23887,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
@@ -23907,7 +23937,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
@@ -24009,7 +24039,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
@@ -24690,7 +24720,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -24914,7 +24944,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -24934,7 +24964,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -25098,7 +25128,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
@@ -27468,7 +27498,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
@@ -27805,7 +27835,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
@@ -28352,7 +28382,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eibron</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
@@ -28417,7 +28447,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
@@ -28437,7 +28467,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
@@ -28783,7 +28813,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
@@ -29175,7 +29205,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
@@ -29974,7 +30004,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -30850,7 +30880,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
@@ -30895,7 +30925,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
@@ -31457,7 +31487,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -32405,7 +32435,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
@@ -32475,7 +32505,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eibron</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -32617,7 +32647,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -32833,7 +32863,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
@@ -33466,7 +33496,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vriezeraas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
@@ -33889,7 +33919,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
@@ -35415,7 +35445,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
@@ -35518,7 +35548,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
@@ -35652,7 +35682,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -36146,7 +36176,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
@@ -36194,7 +36224,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
@@ -36761,7 +36791,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
@@ -36787,7 +36817,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
