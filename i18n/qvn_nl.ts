@@ -3836,7 +3836,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
@@ -4814,7 +4814,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
@@ -4931,17 +4931,17 @@ All rights reserved.</source>
     <message>
         <location filename="../src/core/BaitType.cpp" line="23"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
 </context>
 <context>
@@ -5085,7 +5085,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
@@ -5095,7 +5095,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
@@ -5105,7 +5105,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
@@ -5371,22 +5371,22 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="322"/>
@@ -9617,7 +9617,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen doel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
@@ -9629,7 +9629,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meegenomen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
@@ -9649,7 +9649,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Voordelig</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
@@ -9669,7 +9669,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
@@ -10497,7 +10497,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
@@ -11564,12 +11564,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
@@ -11976,12 +11976,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
@@ -15258,7 +15258,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenbepalers</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
@@ -15865,7 +15865,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Voerboilie</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
@@ -23224,12 +23224,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
@@ -23809,7 +23809,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
@@ -24279,7 +24279,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaas</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
@@ -24635,7 +24635,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde droge mix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -26997,7 +26997,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard haakaas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
@@ -27012,7 +27012,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Winteraas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
@@ -33061,45 +33061,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetering toegepast</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze suggestie is niet meer actueel omdat het recept is gewijzigd.
+Analyseer opnieuw voor een bijgewerkte suggestie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -33107,57 +33108,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-lift: %1
+Vloeistoflading: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liftversterkers verbeteren de stabiliteit van het drijfvermogen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg liftversterkers voor een betere stabiliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geoptimaliseerd voor een gevoelige presentatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het haakgewicht sterk compenseren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot zwaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan zwaarder op de rig liggen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselende balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>De balans hangt af van rig-gewicht en haak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -33165,212 +33169,215 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wafterbalans: %1
+Vloeistoflading: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>DRIJFVERMOGEN</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: te droog</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: stevig / geplastificeerd</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: verwerkbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolbaar deeg: nat / plakkerig</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle receptdiagnose</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtmodel (luchtgedroogd)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte massa: %1 g/kg droog</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde eieren: 0 (gedekt door eipoeder, eq. ~%1 eieren)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare fase: —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde eieren: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare fase: ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld extra water (poeder vervangt vloeibare eieren): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld extra water (om de rolhydratatieband te bereiken): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Rolhydratatie weerspiegelt de verwerking van het deeg, niet de uiteindelijke houdbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Binding: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Oplosbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Hardheid rauw deeg (vóór het koken): %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde nat deeg</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusief eieren, vloeistoffen en water vóór het drogen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentages worden verdund door de natte massa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lager eiwit-%% kan normaal zijn omdat eieren/vloeistoffen vochtmassa toevoegen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde droge mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gebaseerd op het totaal aan droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde afgewerkt aas (luchtgedroogd)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat na drogen en opbrengstcorrectie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde afgewerkt aas niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Hoge ingrediëntkosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenbepalers</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitbijdrage</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
@@ -33378,7 +33385,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Voerboilie</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -33386,7 +33393,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaas</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -33399,99 +33406,99 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard haakaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up met hoge aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgewassen pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Koudwater-pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up voor lange sessies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbare pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerde wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter met hoge aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Koudwater-wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter voor lange sessies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Harde wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbare wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas met directe aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsaas voor lange sessies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeraas voor het voorvoeren</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar aas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
@@ -33501,88 +33508,88 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte structuur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge bindmiddelstructuur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen rollen:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen doel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een primaire strategie om suggesties te zien.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomsten in de catalogus:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende catalogusingrediënten gevonden voor deze strategie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties zijn alleen gebaseerd op eenvoudige strategie-/categorie-overeenkomsten. Ze worden nog niet automatisch aan het recept toegevoegd.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een primaire strategie om advies te zien.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
@@ -33592,106 +33599,106 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Winteraas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koudwateraas met snelle activering en gemakkelijke vertering.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>verteerbare basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>olie-arme lokstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>weinig olie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>hoge verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>goede oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd te veel olie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd een zwaar vettig profiel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorjaars-/najaarsaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd seizoensaas voor wisselende watertemperaturen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>seizoensbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>matige lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>bindmiddelbalans</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>gebalanceerde seizoensbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>matige afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatuurtolerantie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd een extreme seizoensgerichtheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>let op temperatuurschommelingen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
@@ -33700,32 +33707,32 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomeraas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas voor warmer water met een sterker voedingssignaal en langdurige afgifte.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>voedingsbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>vogelvoer- of graandrager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>mariene lokstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>sterker voedingssignaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -33733,22 +33740,22 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>gecontroleerde afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>duurzame structuur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd overbelasting met oplosbare stoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>let op zachtheid in warm water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33756,7 +33763,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardend bindmiddel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33765,7 +33772,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning duurzaamheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -33777,7 +33784,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokstofdrager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
@@ -33788,7 +33795,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid / duurzaamheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -33797,7 +33804,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur met weinig afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
@@ -33809,7 +33816,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -33818,7 +33825,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning olie / energie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
@@ -33826,7 +33833,7 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Voordelig</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
@@ -33834,87 +33841,87 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium wedstrijdsignaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-haakaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-haakaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <source>New Winter Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw winteraas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <source>New Summer Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw zomeraas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
         <source>New High Attraction Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw aas met hoge aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
         <source>New Digestibility Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw verteerbaar aas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <source>New Food Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw voedingsaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <source>New Economy Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw voordelig aas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <source>New Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <source>New Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <source>New High Buoyancy Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe pop-up met hoog drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <source>New Neutral Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe neutrale wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <source>New Visual Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe visuele pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <source>New Hard Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw hard haakaas</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
@@ -33924,88 +33931,88 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>Whole egg powder + water</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder + water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <source>Manual / no egg guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig / geen eiadvies</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meegenomen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een harde haakaasstructuur botst met snelle afgifte. Toevoegingen voor afgifte worden beperkt.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge aantrekkingskracht en weinig afgifte werken tegen elkaar in. Suggesties worden voorzichtig gebalanceerd.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelen voor verteerbaarheid en weerstand kunnen botsen, omdat weerstand meestal de hardheid verhoogt. Suggesties worden beperkt.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Goedkope samenstelling en Premium-budget botsen. Budgetsuggesties gelden alleen als richtlijn.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voordelige budget beperkt premiumsuggesties.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel werkend aas dat een sterk aantrekkingssignaal geeft.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>gistextract</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>signalen in de stijl van lever / krill / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>oplosbare lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>aminosignaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>snelle afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd te veel sterke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd onevenwichtige afgifte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
@@ -34015,53 +34022,53 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsaas gericht op gemakkelijke vertering en acceptatie op lange termijn.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>voorverteerd eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>ondersteuning met melk / gist</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>weinig zware vulstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>verteerbare eiwitten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>gecontroleerd vet</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>weinig zware vulstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijder niet het hele voedingssignaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>let op binding tegenover oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -34069,128 +34076,128 @@ Liquid Load: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptrichting gericht op conservering, gecontroleerde wateractiviteit en stabiliteit.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>bevochtigingsmiddel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>zout</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>conserveermiddel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>vloeistofsysteem met weinig vrij water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>gecontroleerd vrij water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>conserveringssysteem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>stabiel vocht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>receptkwaliteit en houdbaarheid zijn verschillende dingen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>beheers de waterfase, niet alleen het vocht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijvende haakaasrichting met lichte structuur en gecontroleerde afgifte.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>pop-up-basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>licht structuurpoeder</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>oplosbare lokstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>drijfstructuur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>lage dichtheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>vermijd een te zware mix</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>bescherm het percentage drijvende basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
@@ -37990,7 +37997,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
@@ -38010,7 +38017,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
@@ -38688,17 +38695,17 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
@@ -39310,7 +39317,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
