@@ -779,7 +779,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
@@ -3054,7 +3054,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
@@ -3507,7 +3507,7 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
@@ -4221,7 +4221,7 @@ Quorvane will close so the installer can replace application files. Your recipes
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
@@ -6246,7 +6246,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
@@ -8265,7 +8265,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
@@ -9753,7 +9753,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerde diagnose bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
@@ -10281,7 +10281,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
@@ -10502,7 +10502,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
@@ -11345,7 +11345,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
@@ -12008,7 +12008,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
@@ -12198,7 +12198,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="26"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
@@ -12571,7 +12571,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
@@ -15641,7 +15641,7 @@ Reference description:
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
@@ -15692,7 +15692,7 @@ Reference description:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="374"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="224"/>
@@ -17013,7 +17013,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
@@ -17063,7 +17063,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
@@ -18387,7 +18387,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
@@ -19529,7 +19529,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
@@ -19998,7 +19998,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
@@ -20063,7 +20063,7 @@ Role: %7</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
@@ -20618,7 +20618,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptnotities</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
@@ -20714,7 +20714,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
@@ -21747,7 +21747,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
@@ -21973,7 +21973,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22630,7 +22630,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
@@ -23160,7 +23160,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
@@ -24342,12 +24342,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieblad</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
@@ -24615,7 +24615,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Batch cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchkosten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
@@ -24802,12 +24802,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
@@ -24878,7 +24878,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptnotities</translation>
     </message>
 </context>
 <context>
@@ -25330,7 +25330,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
@@ -27382,7 +27382,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
@@ -28227,7 +28227,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
@@ -32652,7 +32652,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
@@ -32697,7 +32697,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptdiagnose</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
@@ -35504,52 +35504,52 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
-        <translation type="unfinished"></translation>
+        <translation>65%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
         <source>Recipe analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptanalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
         <source>Recipe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptinfo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
         <source>Recipe information</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptinformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe information content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud receptinformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
         <source>Residual moisture (Air Dried est.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <source>Nutrition (dry mix):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde (droge mix):</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
@@ -35561,123 +35561,123 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptdiagnose</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerde diagnose bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch schalen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>Target hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelhydratatie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>View estimated liquid water and dry matter contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofpot bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Accept inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen accepteren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
         <source>Optimizer backend is disabled for rebuild.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optimalisatie-backend is uitgeschakeld voor herbouw.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
         <source>Apply Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetering toepassen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
         <source>Read-only Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen versie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -35695,82 +35695,82 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Usage %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de huidige analyseoverzichten kan aan dit ingrediënt geen directe bijdrage aan de gekozen maatstaf worden toegeschreven.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw labrecept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptnaam</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
         <source>Usage Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksdoel:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een receptnaam in.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele naam</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een labrecept met deze naam. Voer een andere naam in of wijzig het type.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="104"/>
         <source>Lab recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Labrecept gemaakt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="171"/>
         <source>Recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept gemaakt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept hernoemen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
         <source>Recipe renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept hernoemd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
@@ -35778,68 +35778,68 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als Mijn recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <source>Please select a lab recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een labrecept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Saved as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen als Mijn recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>All ingredients are available in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten zijn in de voorraad beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Some ingredients are not in your inventory yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten staan nog niet in je voorraad:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
         <source>…and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>…en nog %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen hoeveelheid; de vorige waarde blijft behouden. Typ een getal zoals %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet geaccepteerd: het is geen getal.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="150"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximum hier is %1% om het totaal op 100% te houden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="389"/>
         <source>Ingredient removed from recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="429"/>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
         <source>Please select a recipe to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
         <source>Could not resolve active recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
@@ -35851,44 +35851,44 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
         <source>Recipe could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="116"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="430"/>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept importeren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
         <source>Recipe Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept importeren mislukt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe file is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
         <source>Import Compatibility Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
         <source>Import Completed with Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
         <source>Unresolved imported ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
@@ -35896,88 +35896,95 @@ Vloeistoflading: %2 %
 %2
 
 Custom and historical identities are kept unchanged. You can review them later with Ǐind matching QVN ingredient or reference profile” if desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import voltooid. %1 ingrediënt(en) konden niet met zekerheid worden gekoppeld en zijn bewaard zoals geïmporteerd:
+%2
+
+Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewenst controleren met &quot;Overeenkomend QVN-ingrediënt of referentieprofiel zoeken&quot;.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
         <source>Recipe imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Inventory changes accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen geaccepteerd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="186"/>
         <source>Missing ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende ingrediënten: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <source>Inventory costs or units have changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadkosten of -eenheden zijn gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="191"/>
         <source>Inventory changes detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen gevonden:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="193"/>
         <source>• %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="289"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="269"/>
         <source>Change summary:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van wijzigingen:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="371"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende ingrediënten ontbreken in de voorraad:
+
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="375"/>
         <source>…and %1 more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>…en nog %1.
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="376"/>
         <source>Add them to Inventory with quantity 0?</source>
-        <translation type="unfinished"></translation>
+        <translation>Met hoeveelheid 0 aan de voorraad toevoegen?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="385"/>
         <source>Add Missing Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="387"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten van dit labrecept staan al in je voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="402"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
         <source>%1 recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 receptingrediënten konden niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="42"/>
         <source>Lab Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Labrecepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>
@@ -35990,157 +35997,157 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
         <source>Recipe Lab is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptenlab is leeg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="109"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin een tijdelijke samenstelling of gebruik de begeleide bouwer voordat je haar opslaat in Mijn recepten.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="110"/>
         <source>Start Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept beginnen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="113"/>
         <source>No saved recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen opgeslagen recepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="114"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="146"/>
         <source>No lab recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen labrecepten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Current • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig • Productie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="242"/>
         <source>Historical • Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Historisch • Productie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="244"/>
         <source>Historical • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Historisch • Concept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft • Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig • Concept • Gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="246"/>
         <source>Current • Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig • Concept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="247"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="284"/>
         <source>v%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>🔒 Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒 Goedgekeurd voor productie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="267"/>
         <source>✏ Draft Version</source>
-        <translation type="unfinished"></translation>
+        <translation>✏ Conceptversie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="284"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="448"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
         <source>No matching ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
         <source>No matching ingredients in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
         <source>No matching favourite ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende favoriete ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
         <source>No matching recently used ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
         <source>Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="167"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="170"/>
         <source>Moisture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtmodel</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="173"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="199"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="114"/>
         <source>No diagnostic detail is available for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="200"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="453"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="112"/>
         <source>Select a recipe to open detailed diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="286"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchkosten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="306"/>
         <source>%1 / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
@@ -36151,34 +36158,34 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
         <source>incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>onvolledig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="416"/>
         <source>Not applicable — add ingredients to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="366"/>
         <source>Recipe Confidence: %1 — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
         <source>No lab recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="408"/>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="449"/>
         <source>No recipe selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recept gekozen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
@@ -36188,45 +36195,45 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="119"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="432"/>
         <source>Export Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieblad exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="138"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="147"/>
         <source>Could not save Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieblad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>v%1 • %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="183"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
@@ -36236,111 +36243,115 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="243"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="282"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="292"/>
         <source>Export Production Sheet PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="295"/>
         <source>Please select a recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
         <source>Could not create PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="333"/>
         <source>Could not save PDF production sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="129"/>
         <source>Edit Goal Profile in Insights. Preservation is a separate control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerk het doelprofiel in Inzichten. Conservering is een aparte instelling.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptnotities</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Please select a recipe first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabState.cpp" line="303"/>
         <source>Initial lab version</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste labversie</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="48"/>
         <source>Base Mix: %1 g / %2 g · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismix: %1 g / %2 g · %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="52"/>
         <source>Base Mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismix: %1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="95"/>
         <source>✓ No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Geen dringende problemen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="143"/>
         <source>Protein: %1 %
 Fat: %2 %
 Fiber: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit: %1 %
+Vet: %2 %
+Vezels: %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="147"/>
         <source>Protein: %1
 Fat: %2
 Fiber: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit: %1
+Vet: %2
+Vezels: %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="148"/>
         <source>(Dry mix basis — not finished bait)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Basis droge mix — niet het afgewerkte aas)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="222"/>
         <source>%1 — ⚠ far from 1000 g, check the amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ⚠ ver van 1000 g, controleer de hoeveelheden</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="231"/>
         <source>Dry mix total: %1 g. Analysis normalized to a 1000 g basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal droge mix: %1 g. Analyse genormaliseerd op een basis van 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="237"/>
@@ -36349,108 +36360,116 @@ Base Mix: %1 g (%2 of the 1000 g display basis)
 Egg System dry solids: +%3 g
 Total Dry Formulation (all dry table lines): %4 g
 Total dry solids incl. fresh-egg solids: %5 g</source>
-        <translation type="unfinished"></translation>
+        <translation>De basismix is de droge tabelmassa zonder droge stof van het eisysteem (heel-eipoeder, dooier, eicompound). Eiwitpoeder (albumine) dat als droog bindmiddel wordt gebruikt, blijft in de basismix.
+Basismix: %1 g (%2 van de weergavebasis van 1000 g)
+Droge stof eisysteem: +%3 g
+Totale droge samenstelling (alle droge tabelregels): %4 g
+Totale droge stof incl. droge stof van verse eieren: %5 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="246"/>
         <source>Base Mix is the dry table mass used for the 1000 g editor display basis.
 When no Egg System dry solids are present, Base Mix equals Total Dry Formulation (all dry table lines).
 Fresh eggs and liquids are not included in this Base Mix total.</source>
-        <translation type="unfinished"></translation>
+        <translation>De basismix is de droge tabelmassa die wordt gebruikt voor de weergavebasis van 1000 g in de editor.
+Als er geen droge stof van het eisysteem aanwezig is, is de basismix gelijk aan de totale droge samenstelling (alle droge tabelregels).
+Verse eieren en vloeistoffen tellen niet mee in dit totaal van de basismix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>45%</source>
-        <translation type="unfinished"></translation>
+        <translation>45%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>52%</source>
-        <translation type="unfinished"></translation>
+        <translation>52%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <source>56%</source>
-        <translation type="unfinished"></translation>
+        <translation>56%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="330"/>
         <source>Critically Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch gebalanceerd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="332"/>
         <source>Slow Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam stijgend</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="333"/>
         <source>Slow Sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam zinkend</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="371"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="65"/>
         <source>Unlocks this production-approved version for editing; you confirm by typing UNLOCK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelt deze voor productie goedgekeurde versie voor bewerking; je bevestigt door UNLOCK te typen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="435"/>
         <source>Export a print-ready production sheet as PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een afdrukklaar productieblad als PDF exporteren.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="78"/>
         <source>Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is not finished-bait nutrition and not Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit, vet en vezels van alleen de droge ingrediënten, gedeeld door de massa van de droge mix. Dit is niet de voedingswaarde van het afgewerkte aas en niet de vet- en olielading.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="80"/>
         <source>Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait nutrition and Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis droge mix: macro&apos;s van droge ingrediënten over de massa van de droge mix. Los van de voedingswaarde van het afgewerkte aas en de vet- en olielading.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
         <source>Recipes are the formulation workspace for building bait formulas with dry, liquid, and flavour lines per kilogram of mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten is de werkruimte voor het samenstellen van aasformules met droge, vloeibare en flavourregels per kilogram mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="124"/>
         <source>My Recipes uses your Inventory for production-ready recipes, costs, availability, batch scaling, and production exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten gebruikt je voorraad voor productieklare recepten, kosten, beschikbaarheid, batchschaling en productie-exports.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="126"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptenlab is een werkruimte alleen voor ontwerp, waarin je ideeën test met de volledige ingrediëntencatalogus voordat je ze opslaat als Mijn recepten.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="129"/>
         <source>My Recipes and Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten en Receptenlab</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="130"/>
         <source>My Recipes is for recipes you own, produce, export, and commit through the normal batch workflow.
 Recipe Lab is for testing ideas with catalog ingredients that are not in your Inventory yet.
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten is voor recepten die je bezit, produceert, exporteert en via de normale batchwerkwijze vastlegt.
+Receptenlab is voor het testen van ideeën met catalogusingrediënten die nog niet in je voorraad staan.
+Labrecepten worden apart opgeslagen en kunnen als elk ander recept worden geanalyseerd, maar moeten als Mijn recepten worden opgeslagen vóór productie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="136"/>
         <source>Building recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten samenstellen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="137"/>
@@ -36458,60 +36477,71 @@ Lab recipes are saved separately and can be analysed like any recipe, but they m
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een recept en voeg ingrediënten toe uit de voorraad in Mijn recepten, of uit de ingrediëntencatalogus in Receptenlab.
+Voer hoeveelheden in als gram per kilogram of als percentages; de percentagemodus gebruikt de basis droog + flavour.
+Gebruik Notities voor je strategie, batchresultaten of documentatie van presets.
+Ingrediënten die in Receptenlab worden toegevoegd, beginnen op 0.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="143"/>
         <source>Smart versioning &amp; production safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim versiebeheer &amp; productieveiligheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="144"/>
         <source>My Recipes supports versioning so meaningful recipe changes can be tracked over time.
 Production-approved versions are locked; unlock a version only when you need to edit it.
 Recipe Lab has no production locking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten ondersteunt versiebeheer, zodat belangrijke receptwijzigingen in de tijd te volgen zijn.
+Voor productie goedgekeurde versies zijn vergrendeld; ontgrendel een versie alleen als je haar moet bewerken.
+Receptenlab kent geen productievergrendeling.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="147"/>
         <source>Hydration &amp; dough behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie &amp; deeggedrag</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="148"/>
         <source>Hydration combines egg liquid (eggs/kg × ml per egg from settings unless overridden), extra water, and liquid/flavour rows versus dry solids.
 Typical working ranges: boilies 55–65%, wafters about 52–60%, pop-ups about 45–55%.
 Eggs and extra water change the dough phase without rewriting the dry percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie combineert eivloeistof (eieren/kg × ml per ei uit de instellingen, tenzij overschreven), extra water en vloeistof-/flavourregels ten opzichte van de droge stof.
+Gebruikelijke werkbereiken: boilies 55–65%, wafters ongeveer 52–60%, pop-ups ongeveer 45–55%.
+Eieren en extra water veranderen de deegfase zonder de droge percentages te herschrijven.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="152"/>
         <source>Batch scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch schalen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="153"/>
         <source>Scale to any batch size while keeping the base recipe unchanged.
 The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaal naar elke batchgrootte terwijl het basisrecept ongewijzigd blijft.
+De schaalfactor werkt natte massa, opbrengst en kosten bij.
+Labrecepten worden pas voor batchproductie gebruikt als ze als Mijn recepten zijn opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="156"/>
         <source>Inventory awareness</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadbewustzijn</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="157"/>
         <source>My Recipes tracks catalog prices, inventory availability, and production readiness.
 Warnings appear when inventory data is stale or lines no longer match an inventory item; Accept Inventory Changes confirms the current prices.
 Recipe Lab can add missing catalog ingredients to the Inventory with zero quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten volgt catalogusprijzen, beschikbaarheid in de voorraad en productiegereedheid.
+Er verschijnen waarschuwingen wanneer voorraadgegevens verouderd zijn of regels niet meer bij een voorraaditem horen; Voorraadwijzigingen accepteren bevestigt de huidige prijzen.
+Receptenlab kan ontbrekende catalogusingrediënten met hoeveelheid nul aan de voorraad toevoegen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="161"/>
         <source>Recipe Performance &amp; diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptprestaties &amp; diagnose</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="162"/>
@@ -36519,41 +36549,48 @@ Recipe Lab can add missing catalog ingredients to the Inventory with zero quanti
 Diagnostics and cost drivers show what limits the recipe and what it costs.
 Mix Balance charts are structural hints only.
 Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and moisture lines follow the scaled batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoofdscore is dezelfde Receptkwaliteitsindex-waarde als in Inzichten voor deze versie, afgerond voor weergave.
+Diagnose en kostenbepalers tonen wat het recept beperkt en wat het kost.
+Mixbalansgrafieken zijn alleen structurele hints.
+De voedingswaarde van de droge mix is per kilogram droge mix; de regels voor nat deeg, afgewerkt aas en vocht volgen de geschaalde batch.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="168"/>
         <source>In-tab vs Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>In het tabblad vs. Inzichten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="169"/>
         <source>Edit and scale recipes here with buoyancy, hydration, nutrition, and cost context.
 Insights adds the Recipe Quality Index breakdown, shelf life for boilies, limiting amino acids, improvement suggestions, optimization profiles and fishing-performance cards.
 Shelf-life bands are estimates, not food-safety certification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerk en schaal recepten hier met context over drijfvermogen, hydratatie, voedingswaarde en kosten.
+Inzichten voegt de uitsplitsing van de Receptkwaliteitsindex toe, houdbaarheid voor boilies, beperkende aminozuren, verbetersuggesties, optimalisatieprofielen en kaarten voor visprestaties.
+Houdbaarheidsbanden zijn schattingen, geen certificering van voedselveiligheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="173"/>
         <source>Production &amp; export</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie &amp; export</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="174"/>
         <source>My Recipes mode shows Import Recipe, Export Recipe, Export Production Sheet, and production-related workflow actions.
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus Mijn recepten toont Recept importeren, Recept exporteren, Productieblad exporteren en productiegerelateerde acties.
+Receptenlab verbergt productie- en import-/exportacties en houdt Opslaan als Mijn recept en Ontbrekende ingrediënten aan voorraad toevoegen.
+Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis van eerdere batches in het productielogboek wordt door deze actie niet verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
@@ -36564,32 +36601,32 @@ Commit batches from the Batches tab.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
         <source>Unlock Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept ontgrendelen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="117"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is goedgekeurd voor productie. Typ %1 om bewerken toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="122"/>
         <source>Still Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog steeds vergrendeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="123"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versie blijft vergrendeld. Typ %1 exact, in hoofdletters, om haar te ontgrendelen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Version Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie vergrendeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="152"/>
         <source>Production-approved versions cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor productie goedgekeurde versies kunnen niet worden verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
@@ -36597,45 +36634,45 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="157"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="218"/>
         <source>Delete recipe &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="158"/>
         <source>This removes the only version and deletes the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt de enige versie verwijderd en het recept gewist.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="162"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
         <source>Recipe deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept verwijderd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="167"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Delete Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="168"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie v%1 van &quot;%2&quot; verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="171"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen deze versie wordt verwijderd. Andere versies van het recept blijven behouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="197"/>
         <source>Version deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie verwijderd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="212"/>
