@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,14 +17,14 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
@@ -787,7 +787,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
@@ -798,7 +798,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
@@ -810,7 +810,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
@@ -847,22 +847,22 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve voorspelling</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -902,7 +902,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbron: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
@@ -2126,7 +2126,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -3044,7 +3044,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
@@ -3251,7 +3251,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Literatuurschatting</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
@@ -4118,68 +4118,69 @@ After: %2
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatecontrole</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
         <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update-informatie van de server is onvolledig of verouderd. Downloaden is uitgeschakeld totdat een volledig releasemanifest is gepubliceerd.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Invalid update information was received. No download was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is ongeldige update-informatie ontvangen. Er is geen download gestart.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
         <source>Update server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateserver niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De updateserver is momenteel niet bereikbaar. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatecontrole mislukt</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwere versie van Quorvane beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie: %1
+Nieuwste versie: %2</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Releaseopmerkingen:</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Niet opgegeven)</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden / bijwerken</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
@@ -4191,12 +4192,12 @@ Latest version: %2</source>
         <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installeren</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update is gedownload en geverifieerd.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
@@ -4204,19 +4205,22 @@ Latest version: %2</source>
 Available version: %2
 
 Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie: %1
+Beschikbare versie: %2
+
+Quorvane wordt gesloten zodat het installatieprogramma de applicatiebestanden kan vervangen. Je recepten, voorraad, instellingen, batches en productiegeschiedenis blijven behouden.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later installeren</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar updates zoeken</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
@@ -4226,55 +4230,58 @@ Quorvane will close so the installer can replace application files. Your recipes
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenstelling • Voorraad • Productie • Traceerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een professioneel desktopsysteem om aasrecepten nauwkeurig te ontwerpen, te begroten en te reproduceren.
+
+Gemaakt om spreadsheets te vervangen door gestructureerde productielogica en volledige traceerbaarheid van de productie.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: %1</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingslogboek</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2
+Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Quorvane</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen updates</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je gebruikt de nieuwste versie van Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden…</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
@@ -4285,32 +4292,32 @@ All rights reserved.</source>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update downloaden</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geverifieerde installatieprogramma kon niet worden gestart. Probeer opnieuw te downloaden.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden mislukt</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het downloaden van de update is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificatie mislukt</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedownloade update kon niet worden geverifieerd. Het installatieprogramma is niet gestart.</translation>
     </message>
 </context>
 <context>
@@ -4710,20 +4717,20 @@ All rights reserved.</source>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
@@ -4829,12 +4836,12 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
@@ -5429,7 +5436,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -6147,7 +6154,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6182,7 +6189,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
@@ -6329,17 +6336,17 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
 </context>
 <context>
@@ -7176,7 +7183,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatief</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
@@ -8026,7 +8033,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
@@ -8077,19 +8084,19 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8099,7 +8106,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8144,12 +8151,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
 </context>
 <context>
@@ -8218,7 +8225,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
@@ -8229,7 +8236,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
@@ -8335,7 +8342,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
@@ -8500,17 +8507,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
@@ -8694,17 +8701,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
@@ -10576,7 +10583,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatief</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
@@ -11684,7 +11691,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbron: %1</translation>
     </message>
 </context>
 <context>
@@ -11772,17 +11779,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
@@ -11793,7 +11800,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
@@ -11888,17 +11895,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -11993,17 +12000,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
@@ -12013,17 +12020,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
@@ -12352,17 +12359,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -12619,7 +12626,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="35"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="40"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
@@ -12634,7 +12641,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -12964,12 +12971,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Literatuurschatting</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
@@ -13065,77 +13072,77 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="35"/>
         <source>Source: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="239"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgenomen van %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="142"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgegeven</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>g / 100 g protein</source>
-        <translation type="unfinished"></translation>
+        <translation>g / 100 g eiwit</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Source unit: per product (see note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Broneenheid: per product (zie opmerking)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofielen ondersteunen een geschatte analyse van beperkende aminozuren. Literatuurschattingen zijn waarden op klasseniveau, tenzij een fabrikant of gemeten bron is opgegeven. Alleen ter informatie.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>No (free amino compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee (vrije aminoverbinding)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
         <source>Yes (%1 fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja (%1 velden)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="111"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt voor aantrekking door vrije aminozuren / peptiden, niet voor voedingskundige volledigheid.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
         <source>No amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen aminoprofiel beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
         <source>Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatting op basis van klasse-anker</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
@@ -13152,249 +13159,249 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
         <source>No (class proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee (klasse-benadering)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
         <source>Class-level estimate; informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatting op klasseniveau; alleen ter informatie.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysaten worden voorzichtig behandeld: ze dragen apart bij aan de aantrekking door vrije aminozuren en hebben een lagere betrouwbaarheid in de volledige eiwitanalyse.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Moisture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocht: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Dry matter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge stof: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Ash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="169"/>
         <source>Salt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Energy: %1 kcal/100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
         <source>Protein basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="187"/>
         <source>Liquid composition: fallback estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofsamenstelling: terugvalschatting</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="196"/>
         <source>Role: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="198"/>
         <source>Active: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief: %1%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Target use: %1–%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelgebruik: %1–%2%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Water activity reduction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaging wateractiviteit: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Mould inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimmelremming: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Yeast inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gistremming: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="210"/>
         <source>Bacteria inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacterieremming: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>pH effect: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH-effect: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Effective below pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzaam onder pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
         <source>Requires low pH for full effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een lage pH voor volledig effect</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="233"/>
         <source>Bulk nutrition weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht bulkvoeding: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Amino scoring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoscore: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Display macros: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemacro&apos;s: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
         <source>Amino: Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino: vrije aminoverbinding</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino: schatting op basis van klasse-anker</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="250"/>
         <source>Amino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Liquid composition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofsamenstelling: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Catalog metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogusmetadata</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Preservation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <source>Nutrition handling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsverwerking: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="375"/>
         <source>Catalog role metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata catalogusrol</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="353"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesloten van bulkvoeding; gebruikt als vrij aminosignaal</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="355"/>
         <source>Excluded from bulk protein, fat and fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgesloten van bulkeiwit, -vet en -vezels</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="357"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="369"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="371"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Literatuurschatting</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
         <source>Catalog chemical truth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemische catalogusgegevens</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
         <source>Amino Profile / Protein Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel / eiwitkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar dit aminoprofiel vandaan komt. Bestaande bewijsniveaus blijven behouden (catalogus, literatuurschatting, door gebruiker ingevoerd en verwante bronnen).</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van deze schatting van het aminoprofiel — niet de gegevensbetrouwbaarheid van het recept en geen kwaliteitsoordeel over het ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
         <source>Usable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruikbaar profiel</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Profile kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielsoort</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Exact product</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact product</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
@@ -13404,17 +13411,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
         <source>Liquid Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofsamenstelling</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
         <source>Nutrition Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsverwerking</translation>
     </message>
 </context>
 <context>
@@ -13749,7 +13756,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgenomen van %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
@@ -14238,17 +14245,17 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
@@ -14702,7 +14709,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
@@ -16259,7 +16266,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
@@ -17038,7 +17045,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -18084,7 +18091,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
@@ -18095,7 +18102,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -18143,17 +18150,17 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="17"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="18"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="19"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
@@ -18420,7 +18427,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -19534,7 +19541,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatief</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
@@ -19963,7 +19970,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
@@ -19983,7 +19990,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatief</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
@@ -20289,7 +20296,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
@@ -20300,7 +20307,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
@@ -20311,7 +20318,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
@@ -20481,12 +20488,12 @@ Target source: %6
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -21792,7 +21799,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
@@ -22266,7 +22273,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
@@ -22610,7 +22617,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -22641,7 +22648,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
@@ -22961,7 +22968,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
@@ -22989,7 +22996,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie-inzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
@@ -23080,56 +23087,56 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
-        <translation type="unfinished"></translation>
+        <translation>producedAtUtc</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
-        <translation type="unfinished"></translation>
+        <translation>lotId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
-        <translation type="unfinished"></translation>
+        <translation>batchId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeVersion</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
-        <translation type="unfinished"></translation>
+        <translation>batchKg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
-        <translation type="unfinished"></translation>
+        <translation>operatorName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
-        <translation type="unfinished"></translation>
+        <translation>Geproduceerd op</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
@@ -23148,7 +23155,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
@@ -23166,7 +23173,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23176,12 +23183,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Fresh eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren gebruikt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>WEP used</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP gebruikt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23192,34 +23199,36 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productierecords.
+Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende productierecords.
+Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
         <source>Historical hookbait data unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties niet vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
@@ -23234,17 +23243,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="226"/>
@@ -23256,154 +23265,155 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatief</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve voorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot drijven: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbron: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
         <source>About Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Productielogboek</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit jaar</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
         <source>Open batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchdetails openen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
         <source>Edit observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>View production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
         <source>View frozen Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
         <source>View frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie-inzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
@@ -23413,58 +23423,58 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
         <source>Export CSV (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
         <source>Export CSV (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export Excel (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
         <source>Export Excel (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
         <source>No rows to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
         <source>Export Production Log CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
         <source>Export Production Log Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
         <source>What gets recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
@@ -23476,23 +23486,31 @@ Change the filters or date range.</source>
 • operator
 
 Together these fields support audits and recall lookups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke run bewaart:
+• productiedatum &amp; -tijd
+• partij-ID en batch-ID
+• receptnaam &amp; -versie
+• batchgewicht (kg)
+• bediener
+
+Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
         <source>Finding production runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieruns vinden</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
+De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
         <source>Date filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op datum</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
@@ -23503,12 +23521,18 @@ Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
 • Clear
 
 Combine date filters with text search for precise slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel Van / Tot in of gebruik snelle bereiken:
+• 7d
+• 30d
+• Dit jaar
+• Wissen
+
+Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
         <source>Opening batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchdetails openen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
@@ -23516,52 +23540,60 @@ Combine date filters with text search for precise slices.</source>
 in the Batches tab (batch history).
 
 Use this when you need the full committed mix, notes, and context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op een rij of kies Batchdetails openen om naar dezelfde bevroren momentopname
+in het tabblad Batches (batchgeschiedenis) te gaan.
+
+Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
         <source>Labels &amp; certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label opent een afdrukbare samenvatting van de gekozen rij.
+Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóór het exporteren.
+Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
         <source>Traceability &amp; accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
+zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
         <source>Filtered vs full export</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
+Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
         <source>CSV &amp; Excel export</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
+QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
@@ -23573,23 +23605,23 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
         <source>All feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle feedback</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
         <source>Select a production run to view egg-system details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
@@ -23599,7 +23631,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view observed production feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
 </context>
 <context>
@@ -23842,7 +23874,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
@@ -23867,7 +23899,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
@@ -23877,7 +23909,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
@@ -23989,7 +24021,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
@@ -24357,7 +24389,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
@@ -25365,17 +25397,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
@@ -25430,7 +25462,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingslogboek</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
@@ -25740,12 +25772,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
@@ -26325,12 +26357,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
@@ -26361,17 +26393,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
@@ -28212,12 +28244,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
@@ -28232,7 +28264,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
@@ -28334,7 +28366,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
 </context>
 <context>
@@ -28830,21 +28862,21 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="358"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="359"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="360"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
@@ -29200,7 +29232,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
@@ -29275,7 +29307,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
 </context>
 <context>
@@ -29403,7 +29435,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
@@ -29413,12 +29445,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
@@ -30351,19 +30383,19 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="23"/>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="26"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
@@ -30383,7 +30415,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
@@ -30984,7 +31016,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -30992,7 +31024,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
@@ -31681,7 +31713,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -31691,7 +31723,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -31722,7 +31754,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
@@ -31738,7 +31770,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
@@ -38109,7 +38141,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
@@ -38311,12 +38343,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="83"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
@@ -38326,7 +38358,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
@@ -39811,7 +39843,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
@@ -39917,17 +39949,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
@@ -40042,7 +40074,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
