@@ -2651,7 +2651,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearchiveerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
@@ -3074,13 +3074,13 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
@@ -3371,7 +3371,7 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
@@ -4353,7 +4353,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
@@ -5253,52 +5253,52 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="77"/>
         <source>Eggs: %1 (%2 ml liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren: %1 (%2 ml vloeistof)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="82"/>
         <source>Extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="94"/>
         <source>Estimated shelf life: %1. Store cool/frozen unless preserved and properly dried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte houdbaarheid: %1. Koel/bevroren bewaren, tenzij geconserveerd en goed gedroogd.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="116"/>
         <source>Liquid phase: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare fase: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="117"/>
         <source>Water from liquids: %1 g • Dry matter from liquids: %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Water uit vloeistoffen: %1 g • Droge stof uit vloeistoffen: %2 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="121"/>
         <source>Supplier/spec liquids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistoffen met leveranciers-/specificatiegegevens: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="123"/>
         <source>Fallback assumption liquids: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistoffen met terugvalaanname: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="140"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="158"/>
         <source> (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1%)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %1 more ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>… en nog %1 ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5308,17 +5308,17 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="290"/>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="292"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
@@ -5328,27 +5328,27 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Finished: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="295"/>
         <source>Yield: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="296"/>
         <source>Drying: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drogen: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="298"/>
         <source>Hydration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="305"/>
@@ -5358,7 +5358,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="307"/>
         <source>Cost / kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten / kg: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="309"/>
@@ -5368,12 +5368,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="313"/>
         <source>Label data incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Labelgegevens onvolledig</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="315"/>
         <source> Nutrition </source>
-        <translation type="unfinished"></translation>
+        <translation> Voedingswaarde </translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="316"/>
@@ -5398,17 +5398,17 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="322"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="324"/>
         <source>Liquid summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofoverzicht</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
 </context>
 <context>
@@ -5416,12 +5416,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten met partijregistratie of hybride registratie vereisen een partijtoewijzing. Accepteer FEFO-/FIFO-suggesties of kies partijen handmatig. Er wordt geen reservering aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -5446,12 +5446,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
         <source>Accept FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO accepteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="34"/>
         <source>Accept FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO accepteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
@@ -6238,7 +6238,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
@@ -6941,7 +6941,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
@@ -10273,7 +10273,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
@@ -11337,7 +11337,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
@@ -11935,7 +11935,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
@@ -12230,7 +12230,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
@@ -12353,7 +12353,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
@@ -12563,7 +12563,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="12"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
@@ -16473,7 +16473,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
@@ -16694,7 +16694,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
@@ -16801,163 +16801,163 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een partij in quarantaine of een gearchiveerde partij kan niet worden verbruikt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
         <source>Invalid consumption quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige verbruikshoeveelheid.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden komen niet overeen voor partijverbruik.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende beschikbare partijhoeveelheid.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
         <source>Production record ID is required for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor verbruik is een productierecord-ID vereist.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadpartij voor verbruik niet gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
         <source>Lot ID is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij-ID is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
         <source>Canonical ingredient association is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeling aan een canoniek ingrediënt is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
         <source>Unit is required for an active lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor een actieve partij is een eenheid verplicht.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginhoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende hoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerde hoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
         <source>Reserved quantity cannot exceed remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerde hoeveelheid kan niet groter zijn dan de resterende.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
         <source>Expiry date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>De houdbaarheidsdatum mag niet vóór de ontvangstdatum liggen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
         <source>Opened date must not be before received date.</source>
-        <translation type="unfinished"></translation>
+        <translation>De openingsdatum mag niet vóór de ontvangstdatum liggen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
         <source>Store missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
         <source>Item is already lot-tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item heeft al partijregistratie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
         <source>Invalid aggregate quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige totale hoeveelheid.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
         <source>Lot not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij niet gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlopen partij — gemarkeerd ter aandacht; niet automatisch onbruikbaar.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
         <source>FIFO suggestion (earliest received).</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO-suggestie (vroegst ontvangen).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
         <source>FEFO suggestion (earliest known expiry).</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO-suggestie (vroegst bekende houdbaarheidsdatum).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Aggregate only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen totaal</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Lot tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijregistratie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Hybrid transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Hybride overgang</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="34"/>
         <source>Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopend</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="35"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerd</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="36"/>
         <source>Depleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgebruikt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="37"/>
         <source>Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlopen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="38"/>
         <source>Quarantined</source>
-        <translation type="unfinished"></translation>
+        <translation>In quarantaine</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="39"/>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearchiveerd</translation>
     </message>
 </context>
 <context>
@@ -16965,17 +16965,17 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijdetails</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsdatum bekend</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidskosten bekend</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
@@ -16985,37 +16985,37 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijnummer leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern partijnummer</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkoopreferentie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangstdatum</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin- / resterende hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaglocatie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
@@ -17030,7 +17030,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige partij</translation>
     </message>
 </context>
 <context>
@@ -17038,7 +17038,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen beheren — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17055,17 +17055,17 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17075,47 +17075,47 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit ingrediënt zijn geen partijen vastgelegd. Maak een partij aan, of zet de voorraad om naar partijregistratie met een van de migraties.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij aanmaken</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij bewerken</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij archiveren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migreren: openingspartij</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Migreren: vanaf nul beginnen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO voorstellen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO voorstellen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -17127,72 +17127,77 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: %1
+Totale hoeveelheid: %2 %3
+Resterend in partijen: %4 | Beschikbaar: %5 | Actieve partijen: %6 | Oud, niet toegewezen: %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen houdbaarheidsdatum vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveren</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid aanpassen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
         <source>Quantity delta (negative reduces stock):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheidsverschil (negatief verlaagt de voorraad):</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="294"/>
         <source>Adjustment reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden van aanpassing:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="304"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migratie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="314"/>
         <source>Migration preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld migratie</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="315"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén openingspartij aanmaken met hoeveelheid %1 %2?
+Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="339"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="340"/>
         <source>FIFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO-suggestie (niet toegepast):
+%1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="341"/>
         <source>FEFO suggestion (not applied):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEFO-suggestie (niet toegepast):
+%1</translation>
     </message>
 </context>
 <context>
@@ -17212,7 +17217,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
@@ -17922,27 +17927,27 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch verwijderd</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
         <source>Observation save</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarneming opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="52"/>
         <source>Observation edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarneming bewerkt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijaanpassing</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
@@ -17957,108 +17962,108 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="57"/>
         <source>Migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Migratie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="91"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij kon niet worden toegevoegd (dubbel of ongeldig).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="113"/>
         <source>Could not archive lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij kon niet worden gearchiveerd.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="124"/>
         <source>Migration failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migratie mislukt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="169"/>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="361"/>
         <source>Insufficient inventory quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende voorraadhoeveelheid.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="195"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende hybride voorraad (oud + partijen).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="209"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende voorraad met partijregistratie om de batch vast te leggen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="226"/>
         <source>Lot not found for observation delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij niet gevonden voor waarnemingsverschil.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="235"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende partijhoeveelheid voor verbruik van het verschil.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient aggregate stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende totale voorraad.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="309"/>
         <source>Inventory item not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraaditem niet gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="410"/>
         <source>Non-finite quantity delta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-eindig hoeveelheidsverschil.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="415"/>
         <source>Inventory item missing for consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraaditem voor verbruik ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="540"/>
         <source>Original transaction not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke transactie niet gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="649"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde partij mag niet dubbel worden gekozen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="653"/>
         <source>Selected lot was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen partij is niet gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="655"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearchiveerde partijen of partijen in quarantaine kunnen niet worden gekozen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="657"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>De partijtoewijzing overschrijdt de beschikbare hoeveelheid.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="659"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen partij is verlopen (alleen waarschuwing).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="674"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation type="unfinished"></translation>
+        <translation>De expliciete partijkeuze dekt de vereiste hoeveelheid niet.</translation>
     </message>
 </context>
 <context>
@@ -18066,27 +18071,27 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
         <source> (reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (teruggedraaid)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
         <source>Inventory Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
         <source>All types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle typen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>Ingredient index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntindex</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
@@ -18107,37 +18112,37 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>From (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>Van (willekeurig)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Quantity Δ</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
@@ -18226,7 +18231,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
@@ -21764,17 +21769,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakking</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijs</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Normalized Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Genormaliseerde prijs</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
@@ -21784,17 +21789,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Inventory Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadkosten</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Last Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
@@ -21805,90 +21810,90 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt aandacht</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Check failed / Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt / beoordeling nodig</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs vereist</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta komt niet overeen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekoppeld</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
         <source>All linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gekoppelde</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
         <source>Price Intelligence Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard prijsinformatie</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Search ingredient or supplier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt of leverancier zoeken…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
         <source>Open supplier price details for the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Details van de leveranciersprijs voor het gekozen ingrediënt openen.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen voor gekoppelde ingrediënten controleren (één tegelijk).</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
         <source>Open Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsinformatie openen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
         <source>Review Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen bekijken</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen tonen die afwijken van de huidige voorraadkosten.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
         <source>Update All Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle prijzen bijwerken</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
@@ -21898,17 +21903,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
         <source>No ingredients match the current filter or search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ingrediënten voldoen aan het huidige filter of de zoekopdracht.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen voorraadingrediënten. Voeg ingrediënten toe aan Mijn voorraad om hier hun leveranciersprijzen te volgen.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
         <source>No linked supplier prices to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gekoppelde leveranciersprijzen om bij te werken.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
@@ -21917,17 +21922,21 @@ Prices are not saved in this session so the file is not overwritten.</source>
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen voor %1 gekoppelde ingrediënten controleren?
+
+De controles worden één voor één uitgevoerd.
+Dit kan enkele minuten duren.
+Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
         <source>Updating prices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijzen bijwerken…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
     </message>
 </context>
 <context>
@@ -21955,7 +21964,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakking</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22243,17 +22252,17 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekoppeld</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs vereist</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
@@ -22268,7 +22277,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta komt niet overeen</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
@@ -22278,7 +22287,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
@@ -22627,7 +22636,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
@@ -24361,7 +24370,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
@@ -24444,7 +24453,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
@@ -24454,7 +24463,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
@@ -25321,7 +25330,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
@@ -25432,7 +25441,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
@@ -27509,7 +27518,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
@@ -27826,7 +27835,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
@@ -29066,7 +29075,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="61"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="63"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
@@ -38298,7 +38307,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
         <source>Shelf life</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
@@ -38987,7 +38996,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="54"/>
         <source>Settings recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="55"/>
@@ -38996,12 +39005,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="57"/>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen teruggezet naar standaard</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="58"/>
@@ -39011,7 +39024,12 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand was beschadigd en geen van de back-ups kon worden gelezen.
+
+Het is verplaatst naar:
+%1
+
+Vanaf nu worden de standaardinstellingen gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="60"/>
@@ -39021,18 +39039,24 @@ It was moved to:
 %1
 
 The default settings are used from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand was beschadigd en had geen back-up.
+
+Het is verplaatst naar:
+%1
+
+Vanaf nu worden de standaardinstellingen gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="62"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand is beschadigd en kon niet opzij worden gezet.
+De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand is beschadigd.</translation>
     </message>
 </context>
 <context>
