@@ -411,7 +411,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
@@ -867,7 +867,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -2226,7 +2226,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
@@ -2482,7 +2482,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard QVN-koppeling: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
@@ -2492,7 +2492,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard QVN-koppeling: (geen)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
@@ -2665,7 +2665,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
@@ -4348,7 +4348,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
@@ -4358,7 +4358,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
@@ -4368,27 +4368,27 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik min %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik max %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
@@ -4403,94 +4403,94 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevat droog eipoeder</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalte droog eipoeder</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog eipoeder %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kiezen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoud je eigen ingrediëntnaam en -waarden terwijl je gekozen QVN-referentiegegevens gebruikt voor geavanceerde analyse.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het technisch meest vergelijkbare ingrediënt. Referentiegegevens komen mogelijk niet exact overeen met je product.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen referentie toegewezen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel van de referentie gebruiken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele classificatie van de referentie gebruiken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedragsmetadata van de referentie gebruiken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie toewijzen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie wijzigen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie verwijderen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard QVN-koppeling: (geen)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
@@ -4500,12 +4500,12 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kiezen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
@@ -4515,52 +4515,52 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt bewerken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel toegepast: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire classificatie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedragsmetadata</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
@@ -4570,27 +4570,27 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegepaste velden: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet toegepast: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard QVN-koppeling: %1</translation>
     </message>
 </context>
 <context>
@@ -7547,7 +7547,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
@@ -8201,7 +8201,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
@@ -10588,18 +10588,18 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
 </context>
 <context>
@@ -11090,7 +11090,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
@@ -11105,7 +11105,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
@@ -11656,7 +11656,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11699,7 +11699,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="16"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
@@ -11714,7 +11714,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
@@ -12328,12 +12328,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
@@ -13467,7 +13467,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
@@ -13525,7 +13525,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
@@ -13553,7 +13553,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
@@ -13598,7 +13598,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13633,7 +13633,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -14669,7 +14669,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
@@ -16206,7 +16206,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16444,7 +16444,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente vergelijking exporteren als JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16780,7 +16780,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
@@ -17282,7 +17282,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
@@ -17323,7 +17323,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
@@ -18207,7 +18207,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperking</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
@@ -20340,7 +20340,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -20647,7 +20647,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
@@ -24405,7 +24405,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
@@ -24415,7 +24415,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
@@ -24460,7 +24460,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
@@ -24673,7 +24673,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -24688,17 +24688,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
@@ -24815,7 +24815,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
@@ -25848,7 +25848,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom verschillen deze recepten?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
@@ -26510,12 +26510,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
@@ -27339,17 +27339,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om te zien wat er is veranderd.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote wijzigingen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
@@ -27360,37 +27360,37 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-export mislukt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptvergelijkingsrapport</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genormaliseerd naar 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclusief %-wijziging.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen absolute wijziging.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27402,25 +27402,25 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
@@ -27431,64 +27431,64 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>gelijk</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegde ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderde ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal Δ droog (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ Kosten / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatievergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -27499,23 +27499,23 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
@@ -27525,17 +27525,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
@@ -27546,192 +27546,193 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterwijziging</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperking</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt bij export</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptvergelijking — %1 vs. %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies het tweede recept&lt;/b&gt;&lt;br/&gt;Kies een ander recept of een andere versie om de vergelijking te voltooien.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Kies twee recepten om te vergelijken&lt;/b&gt;&lt;br/&gt;Kies voor elke kant een recept of versie.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze recepten is geen karaktervergelijking beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste toename: %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste toename: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste afname: %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste afname: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernst van de wijziging: klein</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernst van de wijziging: matig</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernst van de wijziging: groot</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Textuurverschuiving: %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Textuur: ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving houdbaarheid: %1 dagen → %2 dagen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid: ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Seizoensverschuiving: W %1→%2 / Z %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Seizoensprestaties: ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>verschuiving</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Functionele afwijking in de samenstelling gevonden.
+Controleer hydratatie, binding en structurele balans.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe waarschuwingen: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe waarschuwingen: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeloste waarschuwingen: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeloste waarschuwingen: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact optimalisatie: verhoogd risico</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact optimalisatie: verbeterde stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact optimalisatie: ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -27741,18 +27742,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgelost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Geen optimalisatieverschillen tussen de versies gevonden.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbetrouwbaarheid — A: %1 (%2%) · B: %3 (%4%)
+Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen beter recept.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -27762,7 +27764,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
@@ -27782,27 +27784,27 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Kies twee recepten om de verschillen in inzichten te vergelijken.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Verschillen in inzichten niet beschikbaar voor deze recepten.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -27812,27 +27814,27 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;De prestatiecijfers liggen heel dicht bij elkaar.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerrecept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterrecept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie linkerrecept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie rechterrecept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
@@ -27843,37 +27845,37 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom verschillen deze recepten?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatieverschil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies twee recepten om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hogere betrouwbaarheid betekent niet het betere recept. Betrouwbaarheid geeft de volledigheid van de gegevens weer, niet de prestaties.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsuitleg bekijken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -27883,106 +27885,106 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistof (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren (aantal)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernst van de wijziging</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptvergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Receptvergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptversie kiezen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Identieke ingrediënten verbergen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>%-wijziging tonen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV kopiëren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV opslaan…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel exporteren…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele verschuiving</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatieverschil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact optimalisatie: –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het tweede recept om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking opslaan</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
@@ -27998,98 +28000,104 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptvergelijking exporteren (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente vergelijking exporteren als JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="120"/>
         <source>Could not write file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="77"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feitelijke vergelijking van de wijzigingen in ingrediënten en samenstelling tussen de twee recepten.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
         <source>Score context</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorecontext</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="160"/>
         <source>Compare two recipes side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijk twee recepten naast elkaar.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="161"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie direct de verschillen in ingrediënten, kosten en hydratatie.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="162"/>
         <source>Track formulation changes between versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg wijzigingen in de samenstelling tussen versies.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="163"/>
         <source>How comparison works</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo werkt vergelijken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="164"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten worden genormaliseerd naar 1 kg voor een nauwkeurige vergelijking.
+Ingrediënten worden automatisch op naam uitgelijnd.
+Ontbrekende ingrediënten worden als toegevoegd of verwijderd gemarkeerd.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="166"/>
         <source>Understanding differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen begrijpen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="167"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groene waarden geven een toename aan.
+Rode waarden geven een afname aan.
+Je kunt absolute wijzigingen of procentuele wijzigingen bekijken.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Filtering &amp; clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren &amp; overzicht</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="169"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verberg identieke ingrediënten om je op wijzigingen te richten.
+Sorteer kolommen om grote verschillen snel te vinden.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Version comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Versievergelijking</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="171"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies specifieke versies van een recept om de ontwikkeling te volgen.
+Zo kun je aanpassingen in de samenstelling controleren vóór de productie.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="173"/>
         <source>Totals &amp; formulation impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen &amp; impact op de samenstelling</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="174"/>
@@ -28101,12 +28109,19 @@ This helps verify formulation adjustments before production.</source>
 • Cost per kg
 
 These metrics reveal functional and economic changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen tonen verschillen in:
+• Drooggewicht
+• Vloeibare fase
+• Eieren
+• Hydratatie
+• Kosten per kg
+
+Deze cijfers laten functionele en economische veranderingen zien.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
         <source>Change summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van wijzigingen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="176"/>
@@ -28114,19 +28129,24 @@ These metrics reveal functional and economic changes.</source>
 • Ingredients added or removed
 • Largest increases and decreases
 • Overall formulation shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie snel:
+• Toegevoegde of verwijderde ingrediënten
+• Grootste toenames en afnames
+• Algemene verschuiving in de samenstelling</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Export &amp; reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Export &amp; rapportage</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="178"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer resultaten naar het klembord om ze snel te delen.
+Sla CSV op voor spreadsheets.
+Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     </message>
 </context>
 <context>
@@ -29033,7 +29053,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
@@ -29637,7 +29657,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -30187,7 +30207,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten / kg</translation>
     </message>
 </context>
 <context>
@@ -31661,7 +31681,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
@@ -32622,7 +32642,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -37913,7 +37933,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
@@ -37960,7 +37980,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
@@ -37989,12 +38009,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie toewijzen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het technisch meest vergelijkbare ingrediënt. Referentiegegevens komen mogelijk niet exact overeen met je product.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
@@ -38014,12 +38034,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen referentie toegewezen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
@@ -38029,12 +38049,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminoprofiel niet beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -38334,12 +38354,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -38349,7 +38369,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
@@ -38508,7 +38528,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
@@ -38822,7 +38842,7 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38848,7 +38868,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
@@ -40155,7 +40175,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
