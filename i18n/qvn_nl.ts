@@ -2086,12 +2086,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2976,7 +2976,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
@@ -13049,7 +13049,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele kennis</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
@@ -13543,12 +13543,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele kennis</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
         <source>Ingredient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntinformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
@@ -13558,27 +13558,27 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
         <source>Reference data — informational only</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiegegevens — alleen ter informatie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteit</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Catalog Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogusnotities</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving uit catalogus of van leverancier — los van Functionele kennis.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
@@ -13623,12 +13623,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
         <source>Gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13648,37 +13648,37 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn ingrediënten is je persoonlijke ingrediëntenverzameling. Deze staat los van de voorraadhoeveelheden in Mijn voorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont of dit ingrediënt een voorraadrij in Mijn voorraad heeft, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afbeelding</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
         <source>Select an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
@@ -13686,72 +13686,75 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
 
 Reference description:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productspecifieke beschrijving beschikbaar.
+
+Referentiebeschrijving:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>No product-specific description available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
         <source>Reference basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiebasis: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit product gebruikt gekozen analytische kenmerken van het toegewezen referentie-ingrediënt. Productspecifieke waarden en uitgeschakelde overervingsgroepen blijven lokaal.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
         <source>Assigned reference ingredient could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toegewezen referentie-ingrediënt kon niet worden gevonden.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toegewezen referentie-ingrediënt ontbreekt of is onbruikbaar. Er is niet stilzwijgend opnieuw toegewezen.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
         <source>%1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/ml</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale voedingswaarden niet ingesteld. Receptberekeningen gebruiken alleen de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
         <source>Protein in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit in referentie-ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
         <source>Fat in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet in referentie-ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
         <source>Fiber in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels in referentie-ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt voor dit product niet in berekeningen gebruikt totdat het als lokale productwaarden is ingevoerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentievoedingswaarden worden alleen ter vergelijking getoond. Receptberekeningen gebruiken de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
@@ -13761,12 +13764,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
         <source>Member of My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Lid van Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
         <source>Not in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in Mijn ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
@@ -13776,7 +13779,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij de eerste start wordt elk ingrediënt van de voorbeeldrecepten op voorraad gezet, zodat je ze kunt uitproberen. Stel in Mijn voorraad je eigen hoeveelheid, kosten of leverancier in, of verwijder de rij.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
@@ -13795,13 +13798,13 @@ Reference description:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="69"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="212"/>
         <source>Search ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten zoeken</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="70"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="213"/>
         <source>Search ingredients by name or keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten zoeken op naam of trefwoord</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13811,7 +13814,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Filter ingredients by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
@@ -13826,17 +13829,17 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Ingredient view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntweergave</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
         <source>Filter ingredients by collection or usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten filteren op verzameling of gebruik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle secundaire</translation>
     </message>
 </context>
 <context>
@@ -14679,7 +14682,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerking</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
@@ -14689,22 +14692,22 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Functie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Flavour Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaakprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
@@ -14714,57 +14717,57 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysiek</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="84"/>
         <source>Matching:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomst:</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="87"/>
         <source>Any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de gekozen tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="88"/>
         <source>All selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gekozen tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="98"/>
         <source>Clear Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags wissen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
         <source>Filter by ingredient tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op ingrediënttags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="110"/>
         <source>Tags (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match any selected tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomst met een van de gekozen tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="112"/>
         <source>Match all selected tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomst met alle gekozen tags</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%1 tag(s) active</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tag(s) actief</translation>
     </message>
 </context>
 <context>
@@ -16726,7 +16729,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
@@ -20521,7 +20524,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
@@ -24768,7 +24771,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrag</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
@@ -25584,134 +25587,134 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten verkennen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
         <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blader door de ingrediëntencatalogus om alle ingrediënten te zien die in QVN beschikbaar zijn. Voeg eventueel ingrediënten toe aan Mijn ingrediënten voor je persoonlijke verzameling.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="20"/>
         <source>Add inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad toevoegen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
         <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de ingrediënten die je op voorraad hebt toe aan Mijn voorraad, inclusief hoeveelheid en kosten, zodat recepten beschikbaarheid en kosten kunnen weergeven.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
         <source>Open Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="24"/>
         <source>Create a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Een recept maken</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
         <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin een nieuw recept in Mijn recepten, of open een bestaand recept om het te bekijken en aan te passen.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
         <location filename="../src/support/QuickStartGuide.cpp" line="35"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
         <source>Use Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide bouwer gebruiken</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
         <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer de begeleide bouwer in Receptenlab om stap voor stap een nieuw receptidee samen te stellen.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide bouwer openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
         <source>Review analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse bekijken</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="33"/>
         <source>Check Recipe Diagnosis, Critical Points and Suggested Improvements to understand how your recipe is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk Receptdiagnose, Kritieke punten en Voorgestelde verbeteringen om te begrijpen hoe je recept is opgebouwd.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="36"/>
         <source>Prepare production</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie voorbereiden</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
         <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik Batch schalen om een batchgrootte vooraf te bekijken en daarna Batch vastleggen wanneer je de productie wilt vastleggen.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
         <source>Open Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="40"/>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis bekijken</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="41"/>
         <source>The Production Log keeps a record of everything you have committed, for later reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek houdt alles bij wat je hebt vastgelegd, zodat je het later kunt raadplegen.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="43"/>
         <source>Open Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="44"/>
         <source>Protect your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bescherm je gegevens</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="45"/>
         <source>Create a backup from Settings so your recipes, inventory and production history are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak een back-up via Instellingen zodat je recepten, voorraad en productiegeschiedenis veilig zijn.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="47"/>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="66"/>
         <source>A short, self-paced guide to the main steps in Quorvane. Skip anything you already know — nothing here is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een korte gids in je eigen tempo door de belangrijkste stappen in Quorvane. Sla over wat je al weet — niets hier is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="72"/>
         <source>Quorvane works fully offline. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane werkt volledig offline. Deze gids is optioneel en legt nooit een volgorde op — bezoek de stappen in elke volgorde, op elk moment.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
@@ -25724,7 +25727,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact met ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
@@ -26763,7 +26766,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
@@ -31882,7 +31885,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
@@ -32592,7 +32595,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="192"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="230"/>
         <source>Version History — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiegeschiedenis — %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="228"/>
@@ -32602,22 +32605,22 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="231"/>
         <source>Show unchanged ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigde ingrediënten tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="232"/>
         <source>Ingredient changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntwijzigingen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="233"/>
         <source>Recipe-level changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen op receptniveau</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32627,17 +32630,17 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Old g</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>New g</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -32647,7 +32650,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -32657,27 +32660,27 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="236"/>
         <source>No ingredient changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ingrediëntwijzigingen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="237"/>
         <source>No recipe-level changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijzigingen op receptniveau.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="238"/>
         <source>Inspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzien</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="239"/>
         <source>Compare to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken met huidig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="240"/>
         <source>Compare Two…</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee vergelijken…</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="241"/>
@@ -32693,19 +32696,19 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>v%1 — %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="310"/>
         <source>Historical</source>
-        <translation type="unfinished"></translation>
+        <translation>Historisch</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -32720,34 +32723,36 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="301"/>
         <source>No version selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen versie gekozen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="308"/>
         <source>v%1 • %2 • %3</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="311"/>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendeld</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verschillen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="419"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 terugzetten als nieuwe huidige versie?
+
+Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden.</translation>
     </message>
 </context>
 <context>
@@ -32991,7 +32996,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -37883,7 +37888,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
@@ -38232,7 +38237,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
@@ -38773,36 +38778,40 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een bestand, geen map</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is alleen-lezen</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevensmap %1 kon niet worden aangemaakt: %2.
+Maak van de bovenliggende locatie een map waarin je kunt schrijven en start de applicatie opnieuw. Tot die tijd wordt niets opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gegevensmap %1 is alleen-lezen, dus %2 kon niet worden opgeslagen.
+Sta schrijven in de map toe; je volgende wijziging wordt dan weer opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is alleen-lezen en kon niet worden opgeslagen.
+Sta schrijven naar het bestand toe; je volgende wijziging wordt dan weer opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden opgeslagen: %2.
+Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschreven; je volgende wijziging wordt dan weer opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -39673,63 +39682,63 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenstellings- &amp; productie-inzicht</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afronden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface voorbereiden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen laden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad laden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten laden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek laden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicatie starten…</translation>
     </message>
 </context>
 <context>
@@ -40235,107 +40244,107 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
         <source>Quorvane Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
         <source>Welcome to Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
         <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak, analyseer, schaal en beheer recepten voor boilies, pop-ups en wafters.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>1. Explore Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Ingrediënten verkennen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Toevoegen aan Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>3. Create or Test a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Een recept maken of testen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>4. Prepare a Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Een batch voorbereiden</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>5. Review Production History</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Productiegeschiedenis bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle acties</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn recepten openen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
         <source>Try Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptenlab proberen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide bouwer openen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus openen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
         <source>Open My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn voorraad openen</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
         <source>View Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
         <source>Help and Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp en ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact met ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
         <source>Show this at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit tonen bij opstarten</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
@@ -40345,37 +40354,37 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad toegevoegd aan Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
         <source>Created a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Een recept gemaakt</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
         <source>Prepared a production batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Een productiebatch voorbereid</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
         <source>Explored the Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingrediëntencatalogus verkend</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
         <source>Reviewed recipe diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptdiagnose bekeken</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
         <source>Created a data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gegevensback-up gemaakt</translation>
     </message>
 </context>
 <context>
