@@ -3947,7 +3947,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
@@ -4008,7 +4008,7 @@ After: %2
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
@@ -4018,12 +4018,12 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
@@ -4033,7 +4033,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
@@ -7736,7 +7736,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
@@ -8028,7 +8028,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisysteem</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
@@ -9027,7 +9027,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="137"/>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="138"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceAssistant.cpp" line="297"/>
@@ -9546,62 +9546,62 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene eiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="99"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="102"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantaardige eiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="108"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer oplosbare vloeistoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="113"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="119"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="122"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebronnen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="127"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="131"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavourondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="137"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning haakaasstructuur</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="140"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Graandragers</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoerbronnen</translation>
     </message>
 </context>
 <context>
@@ -16661,23 +16661,23 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen voorraadregels in indexformaat gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -16689,7 +16689,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16714,7 +16714,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
@@ -16749,19 +16749,21 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voorraadregels konden niet eenduidig worden gekoppeld en zijn bewaard voor controle:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voorraadregels hadden een onbekende ingredientId en zijn overgeslagen:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
@@ -16769,13 +16771,17 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 onbekende naam/namen zijn overgeslagen:
+%2
+
+Je kunt ze als eigen ingrediënten toevoegen en &quot;Overeenkomend QVN-ingrediënt of referentieprofiel zoeken&quot; gebruiken wanneer je ze wilt controleren. Er is niets automatisch gekoppeld.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 regel(s) konden niet worden gelezen en zijn overgeslagen:
+%2</translation>
     </message>
 </context>
 <context>
@@ -16788,17 +16794,17 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items met lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
         <source>Total value</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale waarde</translation>
     </message>
 </context>
 <context>
@@ -17227,22 +17233,22 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten per eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Total Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Low Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
@@ -17265,12 +17271,12 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NEE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
@@ -17280,7 +17286,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
         <source>Inventory Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadrapport</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
@@ -17301,22 +17307,22 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoermodus kosten: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <source>Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
@@ -17331,17 +17337,17 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
         <source>Low stock items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items met lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale waarde (%1)</translation>
     </message>
 </context>
 <context>
@@ -19338,18 +19344,19 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
         <source>Export completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export voltooid.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
         <source>Saved to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen in:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
@@ -19376,54 +19383,56 @@ Pad:
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
         <source>The selected file could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Existing data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>Verify that the file is a supported format and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Managed file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerd bestand:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat al</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
         <source>A file with this name already exists:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een bestand met deze naam:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>Replace it, save with a new name, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen, opslaan onder een nieuwe naam of annuleren?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Save with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan onder nieuwe naam</translation>
     </message>
 </context>
 <context>
@@ -19446,7 +19455,7 @@ Pad:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
         <source>The export folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
@@ -19530,7 +19539,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
@@ -21954,12 +21963,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="129"/>
         <source>Suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciers</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21974,12 +21983,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Unit price</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheidsprijs</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21989,7 +21998,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Last checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -21999,7 +22008,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
         <source>Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="145"/>
@@ -22008,30 +22017,30 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="502"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Add Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier toevoegen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="147"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier verwijderen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="149"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Set as Preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Als voorkeur instellen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="162"/>
         <source>Supplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
@@ -22041,79 +22050,79 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
         <source>Supplier Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website leverancier:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="169"/>
         <source>Product URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Product-URL</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="509"/>
         <source>Product URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Product-URL:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
         <source>Product:</source>
-        <translation type="unfinished"></translation>
+        <translation>Product:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="177"/>
         <source>Current QVN cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="180"/>
         <source>Package price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Package size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="194"/>
         <source>Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Package / Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakking / variant:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="205"/>
         <source>Normalized price:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="209"/>
         <source>Difference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="212"/>
         <source>Last checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Price history</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="227"/>
         <source>Check Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs controleren</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="230"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="810"/>
         <source>Apply Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs toepassen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
@@ -22123,22 +22132,22 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="330"/>
         <source>%1 (Lowest known price)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (laagste bekende prijs)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="333"/>
         <source>Not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="337"/>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
@@ -22148,108 +22157,108 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="506"/>
         <source>Supplier name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam leverancier:</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Could not add supplier link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="548"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select a supplier link first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="551"/>
         <source>Remove the selected supplier link?</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="599"/>
         <source>Select currency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta kiezen…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="700"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="711"/>
         <source>No price history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="771"/>
         <source>Price conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijsomrekening</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
         <source>Product URL is required to check price.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="908"/>
         <source>Checking price…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs controleren…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="976"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="978"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1087"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1090"/>
         <source>Select currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta kiezen</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1091"/>
         <source>currency could not be determined</source>
-        <translation type="unfinished"></translation>
+        <translation>valuta kon niet worden bepaald</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1093"/>
         <source>currency</source>
-        <translation type="unfinished"></translation>
+        <translation>valuta</translation>
     </message>
 </context>
 <context>
@@ -22337,7 +22346,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
         <source>Package size is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
@@ -22434,7 +22443,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
         <source>Checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
@@ -23958,7 +23967,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
@@ -24563,7 +24572,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisysteem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
@@ -24611,7 +24620,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren per kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
@@ -26381,7 +26390,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
@@ -28408,42 +28417,42 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus verse eieren is gekozen, maar er zijn geen verse eieren ingevoerd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is ook heel-eipoeder aanwezig. Kies Gemengd of verwijder het vervangende ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn ook verse eieren ingevoerd. Kies Gemengd of zet verse eieren op nul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus heel-eipoeder is gekozen, maar er is geen vervangend heel-ei-ingrediënt aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemengde modus vereist verse eieren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemengde modus vereist een vervangend heel-ei-ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn eibronnen aanwezig hoewel Geen is gekozen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisysteem</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
@@ -28453,62 +28462,62 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg source review needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de eibron nodig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Confirm Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd bevestigen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Review ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten controleren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus wijzigen naar Gemengd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus wijzigen naar Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Change mode to Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus wijzigen naar Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Set fresh eggs to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren op nul zetten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Focus egg ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus op ei-ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren per kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Fresh eggs, eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren, eieren per kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Whole egg powder per kg Base Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder per kg basismix</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Recommended reconstitution water</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen reconstitutiewater</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
@@ -28518,12 +28527,12 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Extra water, millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water, milliliter per kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Effective egg contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectieve eibijdrage</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
@@ -28538,95 +28547,98 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advies voor verwerkbaarheid alleen voor het WEP-deel. Niet automatisch toegepast. Geen houdbaarheidsgarantie.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>WEP water advice only — not auto-applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen wateradvies voor WEP — niet automatisch toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/kg
+%2 ei-equivalenten%3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder, %1 gram per kilogram, gelijk aan %2 eieren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>None present</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet aanwezig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
         <source>Whole egg powder, none present</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder, niet aanwezig</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eicompound: %1 g/kg
+%2 compound-equivalent</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumine: %1 g/kg
+Alleen structurele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
         <source>Recommended for WEP: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen voor WEP: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen reconstitutiewater, %1 milliliter per kilogram</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
         <source>Current extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig extra water: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
         <source>Remaining recommendation: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend advies: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Recommendation met</source>
-        <translation type="unfinished"></translation>
+        <translation>Advies opgevolgd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig extra water overschrijdt het advies met %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Add remaining %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende %1 ml/kg toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
         <source>Apply remaining water</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend water toepassen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
@@ -28636,12 +28648,17 @@ WEP: %2 g/kg
 Egg Compound: %3 g/kg
 Extra water: %4 ml/kg
 Inferred mode: Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit oudere recept bevat zowel verse eieren als een vervanging door heel ei. QVN heeft het als Gemengd ingedeeld. Controleer de waarden en bevestig de eibron.
+Verse eieren: %1 /kg
+WEP: %2 g/kg
+Eicompound: %3 g/kg
+Extra water: %4 ml/kg
+Afgeleide modus: Gemengd</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
         <source>Source does not match recipe contents. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De bron komt niet overeen met de inhoud van het recept. %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
@@ -28650,7 +28667,11 @@ Inferred mode: Mixed</source>
 %3 ml true water
 %4 g solids
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren: %1 eieren
+%2 ml verwerkbare vloeistof
+%3 ml echt water
+%4 g droge stof
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
@@ -28660,14 +28681,21 @@ Whole egg powder:
 %2 egg equivalents
 %3 ml recommended water
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Heel-eipoeder:
+%1 g
+%2 ei-equivalenten
+%3 ml aanbevolen water
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Eicompound: %1 g (%2 eq)
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
@@ -28676,12 +28704,16 @@ Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
 Moisture uses true egg water.
 Recommended WEP water is advisory until applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Handmatig extra water: %1 ml/kg
+Verwerkbaarheid gebruikt de volledige vloeistof van verse eieren.
+Vocht gebruikt het echte eiwater.
+Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren, %1 eieren per kilogram</translation>
     </message>
 </context>
 <context>
@@ -32511,7 +32543,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -32561,7 +32593,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren per kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
@@ -38207,7 +38239,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
         <source>Not comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
@@ -39767,57 +39799,57 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
         <source>Recipes, inventory, and production data may contain private formulas, costs, suppliers, and production history. Include them only if you are comfortable sharing them with support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten, voorraad en productiegegevens kunnen vertrouwelijke formules, kosten, leveranciers en productiegeschiedenis bevatten. Neem ze alleen op als je ze zonder bezwaar met de ondersteuning deelt.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="71"/>
         <source>Always included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd inbegrepen: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>app version</source>
-        <translation type="unfinished"></translation>
+        <translation>appversie</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>system info</source>
-        <translation type="unfinished"></translation>
+        <translation>systeeminformatie</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="72"/>
         <source>data health report</source>
-        <translation type="unfinished"></translation>
+        <translation>gegevensgezondheidsrapport</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="73"/>
         <source>manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="75"/>
         <source>Include recipes (recipes_autosave.json, recipe_lab_autosave.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten opnemen (recipes_autosave.json, recipe_lab_autosave.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="76"/>
         <source>Include inventory (inventory_autosave.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad opnemen (inventory_autosave.csv)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="77"/>
         <source>Include batches and production log (batches.json, production_log.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Batches en productielogboek opnemen (batches.json, production_log.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="78"/>
         <source>Include custom ingredient catalog (ingredients.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen ingrediëntencatalogus opnemen (ingredients.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="79"/>
         <source>Include settings (settings.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opnemen (settings.json)</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
@@ -39830,62 +39862,62 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="21"/>
         <source>Marine Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene eiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="22"/>
         <source>Milk Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="23"/>
         <source>Plant Protein Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantaardige eiwitbronnen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="24"/>
         <source>Highly Soluble Liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer oplosbare vloeistoffen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Natural Attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Structural Binders</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Energy Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebronnen</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Cold-Water Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning in koud water</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Flavour Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavourondersteuning</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Hookbait Structure Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning haakaasstructuur</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Cereal Carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>Graandragers</translation>
     </message>
     <message>
         <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Birdfood Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoerbronnen</translation>
     </message>
 </context>
 <context>
@@ -40189,7 +40221,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
