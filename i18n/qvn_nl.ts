@@ -2060,7 +2060,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
@@ -2334,7 +2334,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle vereist</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
@@ -11794,7 +11794,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
@@ -14659,7 +14659,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="187"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
@@ -16535,7 +16535,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
@@ -18181,7 +18181,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
@@ -18302,7 +18302,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het aminoprofiel is beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
@@ -19550,7 +19550,7 @@ Pad:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="248"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="51"/>
@@ -19984,7 +19984,7 @@ Pad:
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="12"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="243"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
@@ -20019,7 +20019,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="28"/>
@@ -20695,17 +20695,17 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="74"/>
         <source>Optimization found but cannot apply yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="76"/>
         <source>Missing ingredients:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende ingrediënten:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="79"/>
         <source>Add to inventory to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="95"/>
@@ -20715,12 +20715,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="104"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="108"/>
         <source>Add missing ingredients before applying this optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="110"/>
@@ -20730,12 +20730,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="113"/>
         <source>This optimization cannot be applied yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="117"/>
         <source>Apply is disabled because required ingredients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="122"/>
@@ -20768,7 +20768,7 @@ Target source: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
@@ -24974,7 +24974,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
@@ -25188,72 +25188,72 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
         <source>Locks this version to prevent further editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelt deze versie om verdere bewerking te voorkomen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="16"/>
         <source>Unlocks the recipe to allow editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelt het recept zodat het kan worden bewerkt.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="17"/>
         <source>Creates a new immutable version of this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt een nieuwe, onveranderlijke versie van dit recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="18"/>
         <source>Adjusts liquid balance relative to dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Past de vloeistofbalans aan ten opzichte van de droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="19"/>
         <source>Defines the number of eggs used per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt het aantal eieren per kilogram.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="20"/>
         <source>Adds additional water to adjust hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt extra water toe om de hydratatie aan te passen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="21"/>
         <source>Shows the scaling ratio relative to the base recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de schaalverhouding ten opzichte van het basisrecept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="22"/>
         <source>Switches between cost per gram and per kilogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselt tussen kosten per gram en per kilogram.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="23"/>
         <source>Defines the minimum stock level warning threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt de drempel voor de waarschuwing minimumvoorraad.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="24"/>
         <source>Exports a production-ready sheet for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteert een productieklaar blad voor dit recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="25"/>
         <source>Indicates ingredients contributing most to total cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft de ingrediënten aan die het meest bijdragen aan de totale kosten.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="26"/>
         <source>Protein level of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitgehalte van de droge mix.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="27"/>
         <source>Liquid-to-dry ratio affecting dough consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhouding vloeistof/droog die de consistentie van het deeg bepaalt.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="28"/>
         <source>This version is approved for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is goedgekeurd voor productie.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="29"/>
@@ -25269,7 +25269,18 @@ Liquid load combines:
 • liquid ingredients
 • egg liquid
 • extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het drijfgedrag op basis van de vloeistoflading.
+
+Pop-up:
+  Hoger niveau = sterkere lift
+
+Wafter:
+  Middenniveau = neutrale balans
+
+De vloeistoflading combineert:
+• vloeibare ingrediënten
+• eivloeistof
+• extra water</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="163"/>
@@ -25284,62 +25295,72 @@ You selected:
 This may affect recipe analysis.
 
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt &quot;%1&quot; wordt gewoonlijk ingedeeld als:
+
+%2
+
+Je hebt gekozen:
+
+%3
+
+Dit kan de receptanalyse beïnvloeden.
+
+Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="33"/>
         <source>Category mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie komt niet overeen</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="176"/>
         <source>Ingredient: %1 (currently %2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt: %1 (momenteel %2%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="181"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="185"/>
         <source>Suggested amount: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde hoeveelheid: %1 → %2</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="190"/>
         <source>Suggested range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld bereik: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="193"/>
         <source>Why: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="202"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="206"/>
         <source>Confidence: High</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: hoog</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="208"/>
         <source>Confidence: Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="210"/>
         <source>Confidence: Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: laag</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="134"/>
         <source>Recommended action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen actie: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
@@ -25349,38 +25370,38 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
         <source>Exact match available</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte overeenkomst beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
         <source>Strong identity candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke identiteitskandidaat</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
         <source>Comparable profiles available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbare profielen beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
         <source>Ambiguous</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelzinnig</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Insufficient data</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende gegevens</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
         <source>No safe match</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veilige overeenkomst</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
         <source>Already mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>Al gekoppeld</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
@@ -25390,32 +25411,32 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
         <source>Exact catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte catalogusidentiteit</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
         <source>Exact alias identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte aliasidentiteit</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
         <source>Strong catalog identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke catalogusidentiteit</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
         <source>Comparable reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbaar referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
         <source>Review required</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle vereist</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
         <source>Very high</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
@@ -25435,22 +25456,22 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
         <source>Below threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder de drempel</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
         <source>Suggestion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestie: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
         <source>%1. Confidence %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Betrouwbaarheid %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
@@ -25460,27 +25481,27 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicten: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
         <source>Missing data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende gegevens: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
         <source>Limitations: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkingen: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
         <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsdekking %1 · overeenkomst %2 · aminodekking %3 · overeenkomst %4</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
         <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet is bewezen dat dit product identiek is aan het catalogusingrediënt. Een referentieprofiel leent alleen gekozen analytische velden.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
@@ -25490,92 +25511,92 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA-scan: structuur met sterke binding — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="501"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="502"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="505"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="512"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="520"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="529"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="532"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="534"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
 </context>
 <context>
@@ -26853,7 +26874,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
         <source>Ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt: %1</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
@@ -29052,7 +29073,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
         <source>Trade-off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
@@ -30061,35 +30082,35 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="81"/>
         <source>Recipe Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptverbeteradviseur</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="82"/>
         <source>No improvement suggestions available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbetersuggesties beschikbaar voor dit recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="84"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="118"/>
         <source>High priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge prioriteit</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="86"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="119"/>
         <source>Medium priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde prioriteit</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="88"/>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="120"/>
         <source>Low priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage prioriteit</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="90"/>
         <source>Suggestions are advisory only. Test changes in small batches and re-check the recipe after editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties zijn alleen adviezen. Test wijzigingen in kleine batches en controleer het recept opnieuw na het bewerken.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
@@ -32792,7 +32813,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Warning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingscentrum recepten</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
@@ -32802,13 +32823,13 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
         <source>No warnings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarschuwingen om te tonen.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="38"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="84"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="40"/>
@@ -32826,7 +32847,7 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="87"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
@@ -32839,106 +32860,106 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="47"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="53"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="54"/>
         <source>critical</source>
-        <translation type="unfinished"></translation>
+        <translation>kritiek</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="56"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="61"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="57"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="62"/>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="64"/>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>opmerking</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="65"/>
         <source>notes</source>
-        <translation type="unfinished"></translation>
+        <translation>opmerkingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="66"/>
         <source>No urgent issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen dringende problemen</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosticFinding.cpp" line="67"/>
         <source>No warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen waarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
         <source>Broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte ingrediëntregels</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept bevat een of meer ingrediëntregels die niet meer overeenkomen met de ingrediëntencatalogus.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de receptingrediënten en vervang of verwijder defecte regels vóór de productie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
         <source>Base mix is far from 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>De basismix wijkt ver af van 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De droge regels tellen op tot %1 g in plaats van 1000 g (%2 % van de basis). De analyse schaalt ze naar 1000 g, dus de cijfers beschrijven mogelijk niet de ingevoerde hoeveelheden.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de hoeveelheden op een tikfout en breng de droge regels op 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
         <source>Base mix: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismix: %1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
         <source>Target: 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: 1000 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
         <source>Inventory data may be outdated</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadgegevens zijn mogelijk verouderd</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadkosten of -hoeveelheden zijn mogelijk gewijzigd sinds dit recept voor het laatst is geaccepteerd.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de voorraadkosten en -hoeveelheden en klik daarna op Voorraadwijzigingen accepteren.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
@@ -32948,17 +32969,17 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
         <source>Recipe version is editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptversie is bewerkbaar</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
         <source>This recipe version is still editable and may change before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze receptversie is nog bewerkbaar en kan vóór de productie veranderen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendel en keur deze receptversie pas goed wanneer de samenstelling definitief is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
@@ -32968,17 +32989,17 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
         <source>Cost calculation is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenberekening is onvolledig</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
         <source>Some ingredients may be missing inventory cost data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor sommige ingrediënten ontbreken mogelijk voorraadkosten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de voorraadkosten van alle ingrediënten in dit recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
@@ -32993,37 +33014,37 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Recipe warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptwaarschuwing</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Ingredient conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntconflict</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Mix balance warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing mixbalans</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhouding</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Ratio warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing verhouding</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -33033,12 +33054,12 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage note</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksopmerking</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk deze opmerking en pas het recept alleen aan als het met je doel in strijd is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
@@ -33048,112 +33069,112 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
         <source>Finished yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte opbrengst: %1%</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
         <source>Typical target: up to 95% finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikelijk doel: tot 95% afgewerkte opbrengst</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit signaal geeft aan hoeveel natte deegmassa na het drogen overblijft — een factor voor vochtbehoud, geen toegevoegd vrij water.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
         <source>Moisture sources (not Extra Water): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtbronnen (niet extra water): %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
         <source>Retention factors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Factoren voor vochtbehoud: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspeld droogverlies: %1 g/kg droge stof</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het restvocht na het drogen wordt geschat op %1% (aparte maatstaf).</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
         <source>Finished bait warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
         <source>Finished bait note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
         <source>Amino</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
         <source>Amino profile coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het aminoprofiel is beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts voor een deel van de eiwitmassa van het recept zijn bruikbare aminoprofielgegevens beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg meer volledige eiwitbronnen toe te voegen of de aminodekking te verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
         <source>Amino contributor detail is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Details over aminobijdragers zijn beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze mix is geen gedetailleerde uitsplitsing van bijdragers aan beperkende aminozuren beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Review amino insights with caution until more profile data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de amino-inzichten met voorzichtigheid totdat er meer profielgegevens beschikbaar zijn.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
         <source>Amino profile confidence is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het aminoprofiel is beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino profile confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid aminoprofiel: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschouw de amino-inzichten als schattingen, niet als exacte metingen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino intelligence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking amino-analyse</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Review this warning before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk deze waarschuwing vóór de productie.</translation>
     </message>
 </context>
 <context>
@@ -38421,7 +38442,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
@@ -38904,7 +38925,7 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
@@ -40031,7 +40052,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
