@@ -31,7 +31,7 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutraal</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
@@ -6204,7 +6204,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -8136,7 +8136,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -11596,7 +11596,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot drijven</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
@@ -11661,7 +11661,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot drijven</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
@@ -12089,7 +12089,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysisch bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
@@ -12427,7 +12427,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunend</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
@@ -16260,7 +16260,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
@@ -16442,7 +16442,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exporteren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
@@ -19994,12 +19994,12 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvaardbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="18"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
@@ -20558,7 +20558,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Te droog</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -22529,7 +22529,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productiewaarnemingen vastgelegd.</translation>
     </message>
 </context>
 <context>
@@ -22537,27 +22537,27 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Breuk bij het koken</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
         <source>Hardness vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid vs. QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
         <source>Release vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte vs. QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
         <source>Water stability: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterstabiliteit: %1 u</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
@@ -22567,52 +22567,52 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
         <source>Buoyancy duration: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfduur: %1 u</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
         <source>Shelf failure observed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsfalen waargenomen: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
         <source>Process notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesnotities</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
         <source>Structured feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestructureerde feedback</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
         <source>No feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen feedback</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
         <source>Process observations are recorded, but no structured production outcome has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn proceswaarnemingen vastgelegd, maar nog geen gestructureerd productieresultaat.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
         <source>Structured production feedback is available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze productie is gestructureerde productiefeedback beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
         <source>%1 structured observations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gestructureerde waarnemingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productiewaarnemingen vastgelegd.</translation>
     </message>
 </context>
 <context>
@@ -22676,7 +22676,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
@@ -22976,7 +22976,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepering</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
@@ -23024,7 +23024,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe name filter (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter op receptnaam (optioneel)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
@@ -23034,22 +23034,22 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepering</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exporteren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Productie-inzicht exporteren</translation>
     </message>
 </context>
 <context>
@@ -23662,47 +23662,47 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde moet een eindig getal zijn.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde mag niet negatief zijn.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het percentage moet tussen %1 en %2 liggen.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het einde van het drogen mag niet vóór het begin liggen.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afvalmassa overschrijdt de ondersteunde invoermassa.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgekeurde massa overschrijdt de ondersteunde invoermassa.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgewerkte massa is ongewoon hoog ten opzichte van de invoer (waarschuwing).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele partijtoewijzing voor hetzelfde ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeleide hoeveelheid als gemeten aangeduid (herstelbaar).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="95"/>
@@ -23723,12 +23723,12 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
         <source>Boiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Koken</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="116"/>
         <source>Steaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Stomen</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
@@ -23738,128 +23738,129 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze productie is geen bevroren QVN-hardheidsvoorspelling beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="227"/>
         <source>QVN Hardness prediction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-hardheidsvoorspelling: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="233"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze productie is geen bevroren QVN-afgiftevoorspelling beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>Solubility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaarheid %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 — %2 v%3
+Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Te droog</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Te plakkerig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheuren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen breuk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Enige breuk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernstige breuk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel zachter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeveer zoals verwacht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Harder</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel harder</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager dan voorspeld</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeveer zoals voorspeld</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoger dan voorspeld</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezonken</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam zinkend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutraal</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
@@ -23869,29 +23870,29 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
         <source>Acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvaardbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vroeg gefaald</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimmel waargenomen</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde waarde</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
         <source>(unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niet beschikbaar)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
@@ -23902,17 +23903,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkbaar</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -23927,7 +23928,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
         <source>Record identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordidentiteit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
@@ -23937,7 +23938,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
         <source>Production record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Productierecord-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
@@ -23947,22 +23948,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
         <source>Recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptversie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
         <source>Frozen fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren vingerafdruk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Frozen recipe evidence (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren receptbewijs (alleen-lezen)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Batch size</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgrootte</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
@@ -23972,22 +23973,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
         <source>Process observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceswaarnemingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
         <source>No process observations recorded (valid legacy absence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen proceswaarnemingen vastgelegd (geldige afwezigheid bij oudere gegevens).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte eieren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Liquid total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal vloeistof</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
@@ -23997,43 +23998,43 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Waste mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvalmassa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindvocht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Cooking duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookduur</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
         <source>Drying duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogduur</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookmethode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs over partij en leverancier</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
@@ -24049,22 +24050,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
         <source>final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>eindvocht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
         <source>finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>afgewerkte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>afval</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
         <source>Missing evidence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Overzicht ontbrekend bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
@@ -24074,22 +24075,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiding</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Koken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkoelen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
@@ -24099,237 +24100,237 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijen en leveranciers</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk gebruikte eieren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk totaal vloeistof (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatiecorrectie (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengduur (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusttijd deeg (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deegtemperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamertemperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeldiameter (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten diameter (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolresultaat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeilijkheid rollen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Deegconditie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelegde breuk</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Breuk bij het koken</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kookduur (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooktemperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladinggrootte (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooknotities</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkoelmethode</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorkoeling gebruikt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkoelduur (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamertemperatuur bereikt</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin drogen instellen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde drogen instellen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogduur (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogtemperatuur (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve luchtvochtigheid (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtstroom</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Keerfrequentie</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Natte beginmassa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkte massa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgelegd afval (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgekeurde massa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindvocht (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-hardheidsvoorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid vs. QVN-voorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheidsnotities</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-afgiftevoorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte vs. QVN-voorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionele uren</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterstabiliteit</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Waargenomen drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfduur</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
@@ -24339,32 +24340,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsresultaat</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum houdbaarheidsfalen instellen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingsdatum instellen</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakkingstype</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatnotities</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel leverancier/partij per ingrediënt vastzetten. Voorraadleveranciers worden gekoppeld op exacte ingrediëntindex. Partijnummers kunnen handmatig worden ingevoerd (door gebruiker ingevoerd). Historische waarden blijven bevroren als de voorraad later verandert.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24374,12 +24375,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Partijnummer</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkoopbatch</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
@@ -24389,7 +24390,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige waarnemingen</translation>
     </message>
 </context>
 <context>
@@ -24407,7 +24408,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aastype: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
@@ -24422,7 +24423,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
@@ -24432,37 +24433,37 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aastype</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal eieren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal droge mix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal vloeistoffen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte natte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte afgewerkte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
@@ -24482,32 +24483,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve liftondersteuning</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Neiging tot drijven</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid fysica</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysisch bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelcompatibiliteit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelbeperkingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
@@ -24517,57 +24518,57 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Primair karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele context</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking basisbewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
@@ -24577,12 +24578,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
     </message>
 </context>
 <context>
@@ -24635,7 +24636,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
@@ -26314,19 +26315,19 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele context</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
@@ -26336,27 +26337,27 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Primair karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
@@ -29329,7 +29330,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aastype: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
@@ -29364,7 +29365,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -30550,7 +30551,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="53"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
@@ -31852,7 +31853,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aastype</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
@@ -32240,7 +32241,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
