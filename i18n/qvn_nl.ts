@@ -2868,7 +2868,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -4043,12 +4043,12 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Product: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
@@ -4064,7 +4064,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijs: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
@@ -4109,7 +4109,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
 </context>
 <context>
@@ -4893,7 +4893,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
@@ -12280,7 +12280,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
@@ -19336,7 +19336,7 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doelpad ligt buiten de beheerde map.</translation>
     </message>
 </context>
 <context>
@@ -19440,17 +19440,17 @@ Pad:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="48"/>
         <source>Export folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De exportmap is niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="53"/>
         <source>The file name must not contain path separators.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam mag geen padscheidingstekens bevatten.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="55"/>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam is leeg.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="59"/>
@@ -19460,62 +19460,62 @@ Pad:
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="63"/>
         <source>The destination path is outside the managed folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doelpad ligt buiten de beheerde map.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="101"/>
         <source>Temporary export file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tijdelijke exportbestand ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="116"/>
         <source>Could not save the export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het exportbestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="137"/>
         <source>The selected file does not exist or is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestand bestaat niet of is geen gewoon bestand.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="139"/>
         <source>The selected file is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestand is niet leesbaar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="150"/>
         <source>The selected file type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestandstype wordt niet ondersteund.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="155"/>
         <source>The Quorvane import folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Quorvane-importmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="168"/>
         <source>The managed import destination is outside the Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beheerde importdoel ligt buiten de map Imports.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="174"/>
         <source>The selected file could not be copied into the Quorvane Imports folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestand kon niet naar de Quorvane-map Imports worden gekopieerd.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="179"/>
         <source>The managed import copy is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beheerde importkopie is niet leesbaar.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="201"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat niet.</translation>
     </message>
     <message>
         <location filename="../src/platform/ManagedFileService.cpp" line="208"/>
         <source>The folder could not be opened automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map kon niet automatisch worden geopend.</translation>
     </message>
 </context>
 <context>
@@ -21343,7 +21343,7 @@ Target source: %6
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipes recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
@@ -21352,12 +21352,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van recepten was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
         <source>Recipes not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
@@ -21366,7 +21370,11 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van recepten was beschadigd en er is geen bruikbare back-up gevonden.
+Het beschadigde bestand is verplaatst naar:
+%1
+
+Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
@@ -21375,18 +21383,23 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van recepten was beschadigd en er is geen back-up gevonden.
+Het beschadigde bestand is verplaatst naar:
+%1
+
+Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van recepten is beschadigd en kon niet opzij worden gezet.
+Automatisch opslaan van Mijn recepten is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Recipe Lab recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptenlab hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
@@ -21395,12 +21408,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van Receptenlab was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
         <source>Recipe Lab not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptenlab niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
@@ -21409,7 +21426,11 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van Receptenlab was beschadigd en er is geen bruikbare back-up gevonden.
+Het beschadigde bestand is verplaatst naar:
+%1
+
+Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
@@ -21418,18 +21439,23 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van Receptenlab was beschadigd en er is geen back-up gevonden.
+Het beschadigde bestand is verplaatst naar:
+%1
+
+Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische opslag van Receptenlab is beschadigd en kon niet opzij worden gezet.
+Automatisch opslaan van Receptenlab is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
@@ -21438,12 +21464,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
         <source>Inventory not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
@@ -21452,7 +21482,11 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand was beschadigd en geen van de back-ups kon worden gelezen.
+Het is verplaatst naar:
+%1
+
+De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
@@ -21461,18 +21495,23 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand was beschadigd en had geen back-up.
+Het is verplaatst naar:
+%1
+
+De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand is beschadigd en kon niet opzij worden gezet.
+De voorraad wordt in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Inventory lots recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadpartijen hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
@@ -21481,12 +21520,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
         <source>Inventory lots not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadpartijen niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
@@ -21495,7 +21538,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen was beschadigd en geen van de back-ups kon worden gelezen.
+Het is verplaatst naar:
+%1
+
+Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
@@ -21504,18 +21551,23 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen was beschadigd en had geen back-up.
+Het is verplaatst naar:
+%1
+
+Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen is beschadigd en kon niet opzij worden gezet.
+Partijen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Supplier prices recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
@@ -21524,12 +21576,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
         <source>Supplier prices not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijzen niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
@@ -21538,7 +21594,11 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen was beschadigd en geen van de back-ups kon worden gelezen.
+Het is verplaatst naar:
+%1
+
+De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
@@ -21547,75 +21607,81 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen was beschadigd en had geen back-up.
+Het is verplaatst naar:
+%1
+
+De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen is beschadigd en kon niet opzij worden gezet.
+Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: er kan niets van worden gekopieerd; het is gelaten zoals het was.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden niet naar %1 worden gekopieerd:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
         <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
 </context>
 <context>
@@ -22281,12 +22347,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle mislukt</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling nodig</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
@@ -22306,42 +22372,42 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Komt overeen met voorraad</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zojuist</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%1 minutes ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuten geleden</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%1 hours ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uur geleden</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen geleden</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>nu</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn meerdere productvarianten gevonden, maar hun afzonderlijke prijzen konden niet betrouwbaar worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
@@ -22351,94 +22417,94 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina laadt haar productvarianten dynamisch en kan momenteel niet door QVN worden gelezen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vergelijkbare prijs gevonden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>De leverancierspagina gaf gegevens terug die QVN niet betrouwbaar kon interpreteren.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze leverancier gebruikt een valuta die QVN niet op de huidige voorraadvaluta kan toepassen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkfout.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen internetverbinding.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij de prijscontrole.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit adres is om veiligheidsredenen niet toegankelijk.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de leverancier was te groot.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN heeft deze leverancier herkend, maar de huidige productpagina kon niet betrouwbaar worden gelezen.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze leverancierspagina kan momenteel niet automatisch worden geverifieerd. Bekijk de productpagina of voer de prijs handmatig in.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze leverancier verhindert momenteel directe automatische prijscontroles.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs kon niet automatisch worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverancier: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Product: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 extra leverancierskoppelingen</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
@@ -22448,37 +22514,37 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijs: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genormaliseerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige voorraadkosten: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen automatische valutaomrekening uitgevoerd.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
 </context>
 <context>
@@ -24591,27 +24657,27 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
         <source>No notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen notities.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptoverzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe type</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepttype</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Dry mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal droge mix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
@@ -24626,12 +24692,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal eieren (batch)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
@@ -24641,32 +24707,32 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa nat deeg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolhydratatie %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretatie hydratatie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten per kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
@@ -24676,12 +24742,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Unit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over eenheden</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
@@ -24696,7 +24762,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
@@ -24716,47 +24782,47 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingswaarde afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Protein % </source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Fat % </source>
-        <translation type="unfinished"></translation>
+        <translation>Vet % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Fiber % </source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogprofiel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Restvocht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
@@ -24766,12 +24832,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bederfrisico</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsscore</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -24786,12 +24852,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbraaksnelheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Leakage profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifteprofiel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
@@ -24801,23 +24867,23 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Summer stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zomerstabiliteit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolgedrag</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
@@ -24833,27 +24899,27 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Methodology</source>
-        <translation type="unfinished"></translation>
+        <translation>Methodologie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Data gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Aasstijl / DNA-classificatie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
@@ -24868,17 +24934,17 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
         <source>Generated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgrootte (kg):</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
         <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaalfactor:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24888,12 +24954,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Base (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschaald (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24908,28 +24974,28 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eieren (%1 per kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale kosten/kg:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchkosten:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie %:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
@@ -37932,12 +37998,13 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact: %1 · Zonder hoofdlettergevoeligheid: %2 · Alias: %3 · Dubbelzinnig: %4 · Onbekend: %5 · Niet in aanmerking: %6 · Websites: %7
+Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2). Dubbelzinnige en onbekende rijen worden nooit in bulk geaccepteerd.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="41"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
@@ -37947,47 +38014,47 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
         <source>Exact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="44"/>
         <source>Exact translated name</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte vertaalde naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="45"/>
         <source>Exact alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte alias</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="46"/>
         <source>Name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam gevonden zonder op hoofdletters te letten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="48"/>
         <source>Translated name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaalde naam gevonden zonder op hoofdletters te letten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="49"/>
         <source>Alias matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias gevonden zonder op hoofdletters te letten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="50"/>
         <source>Ambiguous reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelzinnige referentie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="51"/>
         <source>Unknown reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende referentie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="52"/>
         <source>Not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in aanmerking</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
@@ -37997,44 +38064,44 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
         <source>already assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>al toegewezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
         <source>Select reference manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie handmatig kiezen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
         <source>Imported Reference Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerde referentietoewijzingen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>User Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>Original Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke website</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Detected reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Resolved catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde catalogus</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
@@ -38045,12 +38112,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
         <source>Accept safe matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige overeenkomsten accepteren</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
         <source>Change Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie wijzigen</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
@@ -38060,7 +38127,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige overeenkomsten gekozen, inclusief %1 overeenkomst(en) zonder hoofdlettergevoeligheid. Dubbelzinnige en onbekende rijen zijn niet aangevinkt.</translation>
     </message>
 </context>
 <context>
@@ -39073,7 +39140,7 @@ This affects preparation and dough behaviour, but is not directly included in th
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
 </context>
 <context>
