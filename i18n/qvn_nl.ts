@@ -183,7 +183,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -3019,7 +3019,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek met referentieprofielen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
@@ -4860,27 +4860,27 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden teruggezet: de back-upmap bevat er geen kopie van.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden teruggezet: het kon niet opzij worden gezet als %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden teruggezet: %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beheerde submap kon niet worden aangemaakt.</translation>
     </message>
 </context>
 <context>
@@ -4888,7 +4888,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de ingrediëntencatalogus kon bij het starten niet worden gelezen en blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
@@ -4898,17 +4898,17 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen ingrediënten die je zelf hebt toegevoegd, kunnen worden verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -4916,12 +4916,12 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volledige bestand kon niet worden geschreven.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden afgerond.</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5200,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgeschiedenis hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5208,12 +5208,15 @@ Alle rechten voorbehouden.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De batchgeschiedenis was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgeschiedenis niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5221,7 +5224,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De batchgeschiedenis was beschadigd en geen van de back-ups kon worden gelezen.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+De geschiedenis begint leeg; de batches staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5229,23 +5235,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De batchgeschiedenis was beschadigd en er is geen back-up gevonden.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+De geschiedenis begint leeg; de batches staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De batchgeschiedenis is beschadigd en kon niet opzij worden gezet.
+Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de batchgeschiedenis is beschadigd.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met de batchgeschiedenis kon niet worden geopend: %1</translation>
     </message>
 </context>
 <context>
@@ -6360,12 +6370,13 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
         <source>Ingredients could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten konden niet worden opgeslagen:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Data recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens hersteld</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
@@ -6374,12 +6385,16 @@ Latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingrediëntenbestand was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="79"/>
         <source>Ingredients file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntenbestand beschadigd</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="80"/>
@@ -6389,7 +6404,12 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingrediëntenbestand was beschadigd en geen van de back-ups kon worden gelezen.
+
+Het is verplaatst naar:
+%1
+
+Vanaf nu wordt de ingebouwde catalogus gebruikt. Ingrediënten die je hebt toegevoegd of bewerkt, staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
@@ -6399,19 +6419,26 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingrediëntenbestand was beschadigd en had geen back-up.
+
+Het is verplaatst naar:
+%1
+
+Vanaf nu wordt de ingebouwde catalogus gebruikt. Ingrediënten die je hebt toegevoegd of bewerkt, staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="88"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten konden niet worden geladen en het beschadigde bestand kon niet opzij worden gezet.
+
+In deze sessie wordt de ingebouwde catalogus gebruikt en het bestand wordt niet overschreven. Maak de map beschrijfbaar en start daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredient preferences recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntvoorkeuren hersteld</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="96"/>
@@ -6420,12 +6447,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ingrediëntvoorkeuren (favorieten, verborgen en eigen markeringen, gebruik) was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="99"/>
         <source>Ingredient preferences damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntvoorkeuren beschadigd</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="100"/>
@@ -6435,7 +6466,12 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ingrediëntvoorkeuren was beschadigd en geen van de back-ups kon worden gelezen.
+
+Het is verplaatst naar:
+%1
+
+Favorieten, verborgen en eigen markeringen beginnen leeg; het bewaarde bestand bevat de oude.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="104"/>
@@ -6445,25 +6481,33 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ingrediëntvoorkeuren was beschadigd en had geen back-up.
+
+Het is verplaatst naar:
+%1
+
+Favorieten, verborgen en eigen markeringen beginnen leeg; het bewaarde bestand bevat de oude.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="108"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ingrediëntvoorkeuren is beschadigd en kon niet opzij worden gezet.
+Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="227"/>
         <source>Ingredient load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten laden mislukt</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="228"/>
         <source>CSV could not be loaded:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>CSV kon niet worden geladen:
+
+</translation>
     </message>
 </context>
 <context>
@@ -6883,27 +6927,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingrediëntentabel %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ze is leeg.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ze heeft alleen een kopregel.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enkele rij doorstond de controles.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingrediëntentabel %1 heeft geen bruikbare rij: %2</translation>
     </message>
 </context>
 <context>
@@ -6965,12 +7009,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze actie is niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
@@ -7200,7 +7244,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
@@ -14783,12 +14827,12 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is groter dan %2 en is niet gelezen.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand nest zijn gegevens dieper dan %1 niveaus.</translation>
     </message>
 </context>
 <context>
@@ -16635,24 +16679,24 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorraadbestand is beschadigd.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is groter dan %1 en is niet gelezen.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen tekst.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij kan niet worden gelezen.</numerusform>
+            <numerusform>%n rijen kunnen niet worden gelezen.</numerusform>
         </translation>
     </message>
 </context>
@@ -18489,12 +18533,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met voorraadpartijen %1 bevat geen JSON-object.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>
 </context>
 <context>
@@ -19316,17 +19360,17 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden alleen in de Quorvane-map opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
@@ -20634,12 +20678,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="99"/>
         <source>This version is locked (production-approved), so its notes are read-only. Create a new version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is vergrendeld (goedgekeurd voor productie), dus de notities zijn alleen-lezen. Maak een nieuwe versie om ze te wijzigen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="102"/>
         <source>This is a historical version, so its notes are read-only. Return to the current version to change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een historische versie, dus de notities zijn alleen-lezen. Ga terug naar de huidige versie om ze te wijzigen.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="119"/>
@@ -20649,12 +20693,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="120"/>
         <source>Recipe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="121"/>
         <source>Add notes about this recipe (strategy, usage, results...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg notities toe over dit recept (strategie, gebruik, resultaten...)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
@@ -23123,7 +23167,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23131,12 +23175,15 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek was beschadigd.
+De meest recente back-up is teruggezet.
+
+Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23144,7 +23191,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek was beschadigd en geen van de back-ups kon worden gelezen.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23152,23 +23202,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek was beschadigd en er is geen back-up gevonden.
+Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
+
+Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
+Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
 </context>
 <context>
@@ -25829,17 +25883,17 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je e-mailprogramma kon niet automatisch worden geopend. Stuur rechtstreeks een e-mail naar %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website openen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>De website kon niet automatisch worden geopend. Bezoek %1 in je browser.</translation>
     </message>
 </context>
 <context>
@@ -26650,7 +26704,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
@@ -28809,12 +28863,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig exportpad.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het exportbestand kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -28822,101 +28876,101 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
         <source>Imported reference profile ID is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geïmporteerde referentieprofiel-ID is ongeldig.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geïmporteerde targetSnapshot is misvormd; waarden zijn niet door nul vervangen.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geïmporteerde recept verwijst naar een ontbrekend profiel zonder bruikbare targetmomentopname; de vergelijking kan onvolledig zijn.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geïmporteerde recept verwijst naar een ontbrekend profiel; gekopieerde historische doelen zijn behouden.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geïmporteerde vingerafdruk verschilt van het bibliotheekprofiel; de momentopname is niet stilzwijgend vernieuwd.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>Imported recipe references an archived profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geïmporteerde recept verwijst naar een gearchiveerd profiel.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 ligt buiten %3 tot %4; %5 is gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>Selected file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen bestand bestaat niet.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand is te groot om te importeren (meer dan 10 MiB).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
         <source>Could not open recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
         <source>Invalid or corrupted recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig of beschadigd receptbestand.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
         <source>Missing required field: formatVersion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht veld ontbreekt: formatVersion.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
         <source>File created with newer version — attempting compatibility import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand gemaakt met een nieuwere versie — compatibele import wordt geprobeerd.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
         <source>Missing required object: recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht object ontbreekt: recipe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
         <source>Missing required field: recipe.name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht veld ontbreekt: recipe.name.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
         <source>Missing required field: recipe.ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht veld ontbreekt: recipe.ingredients.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
         <source>Recipe contains no importable ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept bevat geen importeerbare ingrediënten.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ingrediënthoeveelheid buiten 0 tot %1 g per kg is begrensd.</numerusform>
+            <numerusform>%n ingrediënthoeveelheden buiten 0 tot %1 g per kg zijn begrensd.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ingrediënt(en) konden niet met zekerheid worden gekoppeld en zijn bewaard zoals geïmporteerd.</translation>
     </message>
 </context>
 <context>
@@ -29504,17 +29558,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand is beschadigd: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat geen lijst met recepten.</translation>
     </message>
 </context>
 <context>
@@ -32626,7 +32680,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -32641,42 +32695,42 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesplitst eisysteem</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud, samengevoegd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt verwijderd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid verhoogd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid verlaagd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksdoel</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
@@ -32686,7 +32740,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra water (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
@@ -32696,7 +32750,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Massaboekhouding</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -32706,7 +32760,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Versienotitie</translation>
     </message>
 </context>
 <context>
@@ -38556,97 +38610,97 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel &quot;%1&quot; is niet opgeslagen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel &quot;%1&quot; is niet geïmporteerd: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De opslag van referentieprofielen %1 of de back-up ervan kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is niet gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De onleesbare profielopslag %1 kon niet opzij worden gezet naar %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De opslag van referentieprofielen %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingebouwde profiel &quot;%1&quot; kan niet worden gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen gebruikersprofiel &quot;%1&quot;.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen profiel &quot;%1&quot; om te kopiëren.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel &quot;%1&quot; wordt door recepten gebruikt en kan niet worden verwijderd; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet elk receptbestand kon worden gelezen, dus het profiel &quot;%1&quot; is mogelijk nog in gebruik; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot;; bevestig om het te verwijderen.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot; zonder kopie van de doelen; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ingebouwde profiel &quot;%1&quot; kan niet door een import worden vervangen.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel &quot;%1&quot; staat al in de bibliotheek.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het importbestand bevat profielen met fouten.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De import is geannuleerd.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek met referentieprofielen</translation>
     </message>
 </context>
 <context>
@@ -38715,173 +38769,173 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel toegevoegd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel verwijderd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelwaarde verhoogd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelwaarde verlaagd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend werd bekend</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekend werd onbekend</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete nul werd niet-nul</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-nul werd expliciete nul</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid gewijzigd</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde eigenschap</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete nul</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekende waarde</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ondersteund</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend / niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>De profielupdate kan worden bevestigd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeslagen vingerafdruk komt al overeen met het bibliotheekprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Canonieke profiel-ID komt niet overeen — gebruik in plaats daarvan opnieuw toewijzen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronprofiel is niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige canonieke profiel-ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische of bevroren selecties kunnen niet worden bevestigd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze selectie is alleen-lezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen referentieprofiel gekozen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>De actieve selectie kan opnieuw worden toegewezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische of bevroren selecties kunnen niet opnieuw worden toegewezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen huidige selectie om te vervangen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit onderdeel ondersteunt opnieuw toewijzen niet</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige profiel-ID is ongeldig</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>De vervangende profiel-ID is ongeldig</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>De vervanging is hetzelfde profiel — gebruik update bevestigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vervangende profiel is gearchiveerd — zet het eerst terug</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vervangende profiel is niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>De referentiescan is onvolledig</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag is niet beschikbaar voor deze eigenaar</translation>
     </message>
 </context>
 <context>
@@ -39875,7 +39929,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>
 </context>
 <context>
@@ -40513,12 +40567,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De vensterstatus %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De vensterstatus %1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -40534,13 +40588,13 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="176"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand %1 kon niet worden opgeslagen: de werkmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
         <location filename="../src/core/XlsxWriter.cpp" line="190"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-bestand %1 kon niet worden opgeslagen: %2</translation>
     </message>
 </context>
 </TS>
