@@ -727,7 +727,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve ondersteuning van het drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
@@ -872,7 +872,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
@@ -892,7 +892,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
@@ -4104,7 +4104,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegepast</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
@@ -6179,7 +6179,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerde afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -8811,17 +8811,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
         <source>Recipe Quality (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkwaliteit (gebalanceerd doel)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
         <source>Performance (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties (gebalanceerd doel)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
         <source>Profile-specific goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielspecifiek doelresultaat</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
@@ -8846,7 +8846,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
         <source>Structural Robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele robuustheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
@@ -8856,143 +8856,143 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
         <source>Legacy: Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud: vriezer</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
         <source>Legacy: High Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud: veel eiwit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
         <source>Legacy: Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud: houdbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Unsupported goal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund doel (%1)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen specifiek doel. De optimalisatie slaat prestatieoptimalisatie over, tenzij Conservering is ingesteld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedoeling van het gebalanceerde doelprofiel. Boilie-optimalisatie rangschikt vooral op receptkwaliteit; pop-up/wafter gebruiken prestaties. Dit is geen doelscore van nul en staat los van het gebalanceerde haakaas-doelprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft prioriteit aan oplosbaarheid en afgifte tijdens optimalisatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
         <source>Prioritizes digestibility during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft prioriteit aan verteerbaarheid tijdens optimalisatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft prioriteit aan binding en hardheid en beperkt overmatige oplosbaarheid. Optimaliseert de structuurscore niet rechtstreeks.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes hardness during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft prioriteit aan hardheid tijdens optimalisatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd gebruikt receptkwaliteit voor boilies en prestaties voor pop-ups en wafters.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht geeft prioriteit aan oplosbaarheid en afgifte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheid geeft prioriteit aan verteerbaarheid en oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele robuustheid geeft prioriteit aan binding en hardheid en verkiest een lagere oplosbaarheid. De analytische structuurscore wordt niet geoptimaliseerd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid geeft prioriteit aan hardheid en binding en verkiest een lagere afgifte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="92"/>
         <source>Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit doel vertelt QVN waaraan het tijdens optimalisatie prioriteit moet geven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waarvoor deze receptversie moet worden geoptimaliseerd. Dit verandert de analyse van de receptkwaliteit niet. Het doelprofiel staat los van de haakaas-doelprofielen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doelprofiel is een doorlopend optimalisatiedoel. Het stuurt de rangschikking en de weergave van het doelresultaat; het is geen certificeringschecklist met geslaagd/gezakt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doelprofiel gebruikt geen verplichte retentie-eisen van haakaasdoelen. Die horen alleen bij haakaas-doelprofielen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
         <source>Historical — read-only goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Historisch — alleen-lezen doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Legacy Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud doelprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Unsupported Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund doelprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Compare Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel vergelijken</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Better for this goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Beter voor dit doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Goal difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelverschil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelresultaat</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze waarde hoort specifiek bij het gekozen doelprofiel. Ze vervangt de receptkwaliteit niet.</translation>
     </message>
 </context>
 <context>
@@ -11635,7 +11635,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
@@ -11720,12 +11720,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
@@ -12079,37 +12079,37 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve ondersteuning van het drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
         <source>Qualitative prediction only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen kwalitatieve voorspelling</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
         <source>no hook or diameter model</source>
-        <translation type="unfinished"></translation>
+        <translation>geen model voor haak of diameter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
         <source>Limited ingredient physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkte fysische ingrediëntgegevens</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
         <source>Most ingredient physics are estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>De meeste fysische ingrediëntgegevens zijn geschat</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Qualitative estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalitatieve schatting</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
@@ -12117,18 +12117,21 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet: ingrediënten met expliciete metadata voor drijffactor of dichtheid.
+Geschat: ingrediënten waarvan de fysische ondersteuning is afgeleid uit geaccepteerde classificaties, tags of exacte tokenregels.
+Ontbrekend: ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische metadata.
+Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe sterk de haakaasvoorspelling wordt ondersteund door expliciete of geschatte fysische ingrediëntmetadata. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
         <source>Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasopstelling</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
@@ -12138,28 +12141,28 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Prediction limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkingen van de voorspelling</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet %1% · Geschat %2% · Ontbrekend %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
@@ -12169,47 +12172,47 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van de fysica geeft aan hoe goed de voorspelling wordt ondersteund door de beschikbare fysische ingrediëntmetadata, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciet bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekend bewijs %1 procent (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten met expliciete metadata voor drijffactor of dichtheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide bevatten. Het is geen garantie van een gemeten drijfkracht.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten waarvan de fysische ondersteuning is afgeleid uit geaccepteerde classificaties, tags of exacte tokenregels.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten zonder bruikbare expliciete of geaccepteerde afgeleide fysische metadata.</translation>
     </message>
 </context>
 <context>
@@ -12420,7 +12423,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
@@ -12486,7 +12489,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
@@ -19588,7 +19591,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="49"/>
@@ -20058,7 +20061,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="26"/>
@@ -20429,7 +20432,7 @@ Magnitude: %1</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze bijdrage zijn geen afgiftegegevens beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
@@ -20464,77 +20467,77 @@ Target source: %6
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status maatstaf</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen status beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 procent</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, beoordeling %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, status %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. De huidige waarde ligt in de betrouwbaarheidsband %2. De visuele schaal bevat de banden Laag, Beperkt, Matig, Hoog en Zeer hoog. Betrouwbaarheid beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. De markering ligt in het aantrekkingsbereik %2. De schaal omvat Zwak, Matig, Sterk, Zeer sterk en Uitzonderlijk. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. De huidige waarde ligt in het receptbeoordelingsbereik %2. De visuele schaal bevat de banden Kritiek, Zwak, Aanvaardbaar, Goed en Uitstekend. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbereik %1 tot %2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelpunt %1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Huidige waarde %2. Positie %3. %4. %5</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Huidige waarde %2. Status %3. De markering toont de grootte op een gedeelde veelkleurige profielschaal, geen kwaliteitsoordeel geslaagd/gezakt. %4</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Huidige waarde %2. Status %3. %4</translation>
     </message>
 </context>
 <context>
@@ -27029,7 +27032,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
         <source>Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatie-uitsplitsing</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
@@ -27039,37 +27042,37 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Reference Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Amino Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino-inzicht</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Recipe Explainability</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptverklaarbaarheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteradviseur</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Optimizer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Recipe Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptwaarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
         <source>Controlled Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde analyse</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
@@ -27084,102 +27087,102 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View functional systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele systemen bekijken</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>View amino intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Amino-inzicht bekijken</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Open optimizer preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld optimalisatie openen</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View improvement advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbeteradvies bekijken</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>Review recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept bekijken</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>No direct action</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen directe actie</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld bekeken</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>Controlled analysis completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde analyse voltooid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegepast</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
         <source>Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewezen</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
         <source>Not investigated</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet onderzocht</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Unknown confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
         <source>Expected effect not quantified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht effect niet gekwantificeerd</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Measured benefit: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten voordeel: %1 punten</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Expected benefit: %1–%2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptcoach</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
@@ -27189,7 +27192,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Maximum attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
@@ -27204,7 +27207,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>Balanced food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd voedingsaas</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
@@ -27214,57 +27217,57 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
         <source>Long-session bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas voor lange sessies</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>View all recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aanbevelingen bekijken</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
         <source>No coaching suggestions found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen coachingsuggesties gevonden voor dit recept.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
         <source>1 active priority remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 actieve prioriteit.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
         <source>%1 active priorities remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1 actieve prioriteiten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
         <source>Potential measured gain: %1–%2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijke gemeten winst: %1–%2 punten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
         <source>Status: %1  |  Confidence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1  |  Betrouwbaarheid: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
         <source>Why now? %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom nu? %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
         <source>Evidence conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegenstrijdig bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
         <source>Evidence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs: </translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
         <source>Completed / dismissed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid / afgewezen (%1)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
@@ -32173,54 +32176,54 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>Popup / hookbait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-/haakaasprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>Wafter / balanced hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter / gebalanceerd haakaas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Marine / fishmeal boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene / vismeelboilie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
         <source>Milk protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
         <source>Birdfood / cereal profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer-/graanprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingsaas met veel afgifte</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
         <source>High-protein food-bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsaas met veel eiwit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
         <source>Nut / sweet profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Noot-/zoet profiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
         <source>Mixed / general food-bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd / algemeen voedingsaasprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Protein meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitmelen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
@@ -32230,7 +32233,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Cereal bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Graanvolume</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
@@ -32240,17 +32243,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
         <source>Soluble triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare prikkels</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
         <source>Oils</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliën</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
         <source>Fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
@@ -32260,87 +32263,87 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
         <source>Fishmeal and pre-digested marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel en voorverteerde mariene eiwitten</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Krill / shellfish support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning met krill / schaaldieren</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
         <source>Soluble liquids and feeding triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare vloeistoffen en eetlustopwekkers</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
         <source>Milk proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitten</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
         <source>Birdfood and seed meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer en zaadmelen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Nut, seed and oil-rich materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten-, zaad- en olierijke materialen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
         <source>Cereal binder bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Graanvolume als bindmiddel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
         <source>Free amino / peptide feeding signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingssignalen van vrije aminozuren / peptiden</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialen voor lift en drijfvermogen van haakaas</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
         <source>Birdfood and cereal structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur van vogelvoer en graan</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Milk proteins support firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitten ondersteunen de stevigheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Binder-rich structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur rijk aan bindmiddel</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
         <source>Liquid phase is moderate-high.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloeibare fase is gemiddeld tot hoog.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
         <source>Liquid phase is moderate-low.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloeibare fase is gemiddeld tot laag.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
         <source>Liquid phase is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloeibare fase is gemiddeld.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
         <source>Shelf-stable boilie signals detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalen van houdbare boilie gevonden</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Het best te lezen als aantrekkingsprofiel van een voedingsaas</translation>
     </message>
 </context>
 <context>
@@ -32617,57 +32620,57 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-upmix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Waftermix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Modern marien</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien vismeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwit</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoermix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsaas met veel eiwit</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Noot-/zaadmix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare stickmix</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd commercieel</translation>
     </message>
 </context>
 <context>
@@ -38574,17 +38577,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="98"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
         <source>Low confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
@@ -39015,12 +39018,12 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="78"/>
         <source>Calibrated 0–100 formulation score for a feeding bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekalibreerde samenstellingsscore van 0–100 voor een voeraas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="80"/>
         <source>Recipe Quality Score is a calibrated 0–100 assessment of the overall formulation based on nutrition, structure, attraction, fat/oil balance, formulation balance and shelf characteristics. Scores near 100 represent the upper practical range of formulations evaluated by QVN, not a guarantee of fishing performance. Higher is not always better for every fishing situation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptkwaliteitsscore is een gekalibreerde beoordeling van 0–100 van de totale samenstelling op basis van voeding, structuur, aantrekkingskracht, vet-/oliebalans, samenstellingsbalans en houdbaarheidskenmerken. Scores rond 100 vertegenwoordigen het hoogste praktische bereik van de samenstellingen die QVN heeft beoordeeld, geen garantie voor vissucces. Hoger is niet altijd beter voor elke vissituatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -39057,17 +39060,17 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
         <source>Buoyancy, balanced leakage and structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfvermogen, gebalanceerde afgifte en structurele prestaties.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="90"/>
         <source>Overall hookbait performance based on neutral buoyancy, balanced leakage and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene haakaasprestaties op basis van neutraal drijfvermogen, gebalanceerde afgifte en structuur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="91"/>
         <source>Hookbait Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasprestatiescore</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -39077,12 +39080,12 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Balanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerde afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
@@ -39092,27 +39095,27 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="96"/>
         <source>Popup Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-upprestaties</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="97"/>
         <source>Buoyancy, stability and controlled leakage for pop-up hookbaits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfvermogen, stabiliteit en gecontroleerde afgifte voor pop-up-haakaas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="98"/>
         <source>Overall popup performance based on buoyancy, stability, leakage control and solubility weighting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene pop-upprestaties op basis van drijfvermogen, stabiliteit, afgiftebeheersing en weging van oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="100"/>
         <source>Popup Performance Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-upprestatiescore</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -39127,7 +39130,7 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Leakage control</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftebeheersing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -39139,54 +39142,58 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze recepten worden beoordeeld met verschillende prestatiemodellen.
+Vergelijk hun analytische maatstaven in plaats van hun totaalscores.
+De analytische waarden blijven geldig, maar de hoofdscores meten verschillende doelen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
         <source>Comparison mode: Cross-type comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsmodus: vergelijking tussen typen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofielen zijn adviserende vergelijkingen.
+Ze veranderen Receptkwaliteit of Haakaasprestaties niet, tenzij een expliciete vergelijkingsmodus actief is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze score beoordeelt het gedrag van het haakaas. De voedingskwaliteit wordt apart geanalyseerd en valt niet onder Haakaasprestaties.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept gebruikt water in plaats van eieren voor de hydratatie.
+Dit beïnvloedt de bereiding en het deeggedrag, maar telt niet rechtstreeks mee in de %1-score.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte ligt onder het gewenste bereik voor gebalanceerde afgifte van een wafter. Meer gebalanceerde afgifte kan de haakaasprestaties verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bijdrage van gebalanceerde afgifte ligt dicht bij het gewenste bereik voor een wafter. Deze term van Haakaasprestaties is niet dezelfde maatstaf als Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor gebalanceerde afgifte. Het kan de aantrekkingskracht verbeteren, maar verhoogt de haakaasprestaties niet. Dit is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte ligt boven het gewenste bereik voor gebalanceerde afgifte van een wafter. Veel afgifte verbetert de aantrekkingskracht, maar scoort minder als gebalanceerde afgifte. Deze term van Haakaasprestaties is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Leakage data is unavailable for this contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze bijdrage zijn geen afgiftegegevens beschikbaar.</translation>
     </message>
 </context>
 <context>
