@@ -929,7 +929,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
@@ -939,12 +939,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
@@ -2206,7 +2206,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretatie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
@@ -2381,7 +2381,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptbetrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
@@ -3528,7 +3528,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatiescore</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
@@ -4847,7 +4847,7 @@ Alle rechten voorbehouden.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
@@ -6140,7 +6140,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgangssituatie van het recept kan niet worden geanalyseerd.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
@@ -6150,7 +6150,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtredingen:</translation>
     </message>
 </context>
 <context>
@@ -6204,7 +6204,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -6336,12 +6336,12 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzonderlijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
@@ -7718,7 +7718,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7739,7 +7739,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7932,22 +7932,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren momentopname</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte receptversie</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereconstrueerd uit ingrediëntregels</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
@@ -8123,7 +8123,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -8185,7 +8185,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8296,7 +8296,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
@@ -8783,7 +8783,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
@@ -12650,7 +12650,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -18294,7 +18294,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="70"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
@@ -18480,7 +18480,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Water</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -19972,7 +19972,7 @@ Pad:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaarheid &amp; afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
@@ -20564,18 +20564,18 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasseschatting</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugval 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugval flavour</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
@@ -20585,22 +20585,22 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevochtigingsmiddel / oplosmiddel</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Water</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie-% is gebaseerd op de totale toegevoegde vloeistof. Het eindvocht gebruikt gegevens over de vloeistofsamenstelling waar beschikbaar, bijv. Calanus draagt 53% water / 47% droge stof bij.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>dit aas</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
@@ -20610,62 +20610,62 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig / geplastificeerd</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Nat / plakkerig</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie aan de droge kant, maar bevochtigingsmiddelen kunnen het rollen verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>te droog voor</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig maar geplastificeerd deeg</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>droog / stevig voor</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>verwerkbaar voor</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>zacht voor</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>nat / plakkerig voor</translation>
     </message>
 </context>
 <context>
@@ -21132,7 +21132,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze suggestie?</translation>
     </message>
 </context>
 <context>
@@ -21736,27 +21736,27 @@ Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overs
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgangssituatie van het recept kan niet worden geanalyseerd.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pop-up-optimalisatie heeft het aastype boilie ontvangen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbetering gevonden - de optimalisatie heeft alle kandidaten geprobeerd</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Basismix (met pop-up/basis-tag): %1%</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtredingen:</translation>
     </message>
 </context>
 <context>
@@ -22748,7 +22748,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
@@ -25904,38 +25904,38 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervanging met vast totaal</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumulatieve toevoeging</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumulatieve verwijdering</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportioneel schalen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengde wijziging</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging van één parameter</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbepaald</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -25950,57 +25950,57 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toegevoegd (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderd (was %2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal droog: %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsklasse: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Causale betrouwbaarheid: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het droge totaal is gewijzigd, dus ook het relatieve aandeel van elk bestaand droog ingrediënt is veranderd. Verschillen in de hoofdscore kunnen niet volledig aan de gewijzigde ingrediëntregel(s) worden toegeschreven.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een gecontroleerde vervanging met vast totaal, dus waargenomen verschillen hangen met meer zekerheid samen met de vervanging.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige hoofdscores zijn niet-lineaire aggregaten. Beweging van componenten en samenstellingscontext worden gerapporteerd zonder ingrediëntverschillen te dwingen op te tellen tot de uiteindelijke scorewijziging.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
@@ -26010,22 +26010,22 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsklasse:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Causale betrouwbaarheid:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er veranderd</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretatie</translation>
     </message>
 </context>
 <context>
@@ -27478,7 +27478,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
@@ -28311,123 +28311,123 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ingrediënten met positieve massa om te beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
         <source>Empty recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg recept</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept heeft geen positieve ingrediënthoeveelheden, dus de betrouwbaarheid van de analyse kan niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ingrediënten met positieve hoeveelheden toe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
         <source>Nutrition Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsgegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van macrogegevens over de receptmassa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
         <source>Amino Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminogegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobetrouwbaarheid maakt voor dit aastype geen deel uit van het algemene betrouwbaarheidsmodel voor haakaas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet van toepassing op de algemene betrouwbaarheid voor dit aastype.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van aminoprofielen over de eiwitmassa en betrouwbaarheid van de bronnen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
         <source>Physical Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van expliciet drijfvermogen, dichtheid en fysische eigenschappen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
         <source>Recipe Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptmetadata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledigheid van bereiding en receptcontext.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>De analyse is gebaseerd op een sterke dekking van ingrediënt- en voedingsgegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
-        <translation type="unfinished"></translation>
+        <translation>De analyse is bruikbaar, met enkele ontbrekende gegevens of geschatte waarden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>De analyse steunt op gedeeltelijk bewijs; bekijk de ontbrekende gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunende gegevens zijn schaars; beschouw conclusies als voorlopig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
         <source>Ingredient Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntherkenning</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel van de receptmassa dat aan catalogusingrediënten is gekoppeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-gekoppelde of eigen rijen verlagen de herkenning.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
         <source>Functional Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Functioneel bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van de analyse en kwaliteit van het bewijs voor functionele systemen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
@@ -28442,7 +28442,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
@@ -28458,7 +28458,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptbetrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
@@ -28482,7 +28482,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaarheid &amp; afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -28510,43 +28510,43 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke punten</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijke problemen gevonden in het huidige recept. Bekijk ze vóór de productie.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adviserende wijzigingen op basis van de bestaande analyse. Suggesties worden niet automatisch toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom dit kritieke punt?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze suggestie?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixbalans toont het receptprofiel over structuur, afgifte, verteerbaarheidsindex en vet- en olielading. Gekleurde segmenten geven het relatieve profielniveau aan — geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
 </context>
 <context>
@@ -29438,7 +29438,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
@@ -29526,34 +29526,34 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschap van het referentieprofiel komt overeen</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een doeleigenschap van het profiel ligt binnen de gewenste band.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwijking van eigenschap van het referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een doeleigenschap van het profiel ligt buiten de gewenste band.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel mist gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of meer doeleigenschappen van het profiel konden niet worden vergeleken.</translation>
     </message>
 </context>
 <context>
@@ -29666,7 +29666,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -30252,104 +30252,104 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
         <source>The recipes use different physical egg systems. Values are shown for formulation comparison and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>De recepten gebruiken verschillende fysieke eisystemen. De waarden worden getoond om samenstellingen te vergelijken en vormen geen kwaliteitsrangschikking.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="121"/>
         <source>Egg-system values are informational and do not represent a quality ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarden van het eisysteem zijn informatief en vormen geen kwaliteitsrangschikking.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="123"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="124"/>
         <source>Egg source mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus eibron</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="136"/>
         <source>Fresh eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren per kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="139"/>
         <source>Whole egg powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="141"/>
         <source>WEP egg equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP-ei-equivalent</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="143"/>
         <source>Egg Compound g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Eicompound g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="145"/>
         <source>Egg Compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eicompound-equivalent</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="147"/>
         <source>Albumin g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumine g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="150"/>
         <source>Yolk powder g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dooierpoeder g/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="153"/>
         <source>Actual extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk extra water ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="159"/>
         <source>Recommended WEP water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen WEP-water ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="168"/>
         <source>Remaining recommendation ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend advies ml/kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="174"/>
         <source>Total whole-egg equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal heel-ei-equivalent</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <source>Recipe B improves %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B verbetert %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="206"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="208"/>
         <source>Recipe B worsens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B verslechtert %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="236"/>
         <source>Performance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatiescore</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="237"/>
         <source>Balance score</source>
-        <translation type="unfinished"></translation>
+        <translation>Balansscore</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="238"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
@@ -30360,7 +30360,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verschil in structuur is informatief; meer structuur wordt niet als altijd beter beschouwd.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
@@ -30382,7 +30382,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="275"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
@@ -30662,13 +30662,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="49"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elite</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="249"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="51"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="251"/>
@@ -30680,13 +30680,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="253"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="55"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="254"/>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="56"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
@@ -31242,7 +31242,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
@@ -31252,12 +31252,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
@@ -31710,22 +31710,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren momentopname</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte receptversie</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereconstrueerd uit ingrediëntregels</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
@@ -31735,103 +31735,103 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Geen, maar het recept bevat eibronnen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Verse eieren, maar eggsPerKg is nul.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Verse eieren, maar er is een vervangend heel-ei-ingrediënt aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Heel-eipoeder, maar er zijn verse eieren aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Heel-eipoeder, maar er is geen WEP-/compound-ingrediënt aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus eibron is Gemengd, maar zowel verse eieren als een vervanging door heel ei zijn vereist.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>eggsPerKg is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eggsPerKg is ongeldig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondanks een normaal hydratatie-% gedraagt de mix zich strakker.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
         <source>Feels dry due to high absorption ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voelt droog aan door sterk absorberende ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
         <source>Oil reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie vermindert de effectieve hydratatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rolbaarheid ligt onder het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rolbaarheid ligt boven het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkbare rolhydratatie met ondersteuning van een bevochtigende weekmaker.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Balanced for high absorption mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebalanceerd voor een sterk absorberende mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rolhydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Oil slightly reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie vermindert de effectieve hydratatie licht.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
         <source>Added water offsets dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd water compenseert de droge ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele vloeistoffen dragen een deel van de waterfase.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
         <source>Water-dominant mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix met overwegend water.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
         <source>Hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
 </context>
 <context>
@@ -31840,23 +31840,23 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
-        <translation type="unfinished"></translation>
+        <translation>vermindert vrij water</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>ondersteunt conservering</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
-        <translation type="unfinished"></translation>
+        <translation>voorkomt bederf</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderen</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -31866,7 +31866,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -32352,13 +32352,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
         <source>Elite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elite</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
         <source>Very Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer goed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
@@ -32370,13 +32370,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
         <source>Problematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Problematisch</translation>
     </message>
 </context>
 <context>
@@ -32384,27 +32384,27 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>structuur</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>hardheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>oplosbaarheid</translation>
     </message>
 </context>
 <context>
@@ -38467,7 +38467,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
         <source>Hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydratatie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
@@ -38547,7 +38547,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
         <source>Recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
@@ -39633,7 +39633,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Maanden</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -39643,62 +39643,62 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog bederfrisico</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Weken–maanden</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dag</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 dagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weken</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 weken</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ maanden</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maanden</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 maanden</translation>
     </message>
 </context>
 <context>
@@ -40361,7 +40361,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
