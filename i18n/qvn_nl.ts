@@ -456,12 +456,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
@@ -2558,7 +2558,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
@@ -2782,7 +2782,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen referentieprofiel gekozen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
@@ -2798,7 +2798,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
@@ -2923,7 +2923,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
@@ -2945,7 +2945,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -3049,7 +3049,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
@@ -3553,7 +3553,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
@@ -4930,7 +4930,8 @@ Alle rechten voorbehouden.</translation>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden niet worden geschreven:
+%1</translation>
     </message>
 </context>
 <context>
@@ -5122,7 +5123,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veilige optimalisatie gevonden die dit recept verbetert.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
@@ -6955,32 +6956,32 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld profiel:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander profiel kiezen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
@@ -6990,17 +6991,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gedeeld profiel — alleen directe vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · versie %2 · %3 doelen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen profiel &quot;%1&quot; ontbreekt in de lader.</translation>
     </message>
 </context>
 <context>
@@ -8100,22 +8101,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel eipoeder (structuur te hard / rubberachtig)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-upmixen gebruiken normaal water in plaats van eieren. Voorgestelde vloeistof: ~%1 ml water.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Boilie-advies: structurele basis (~7 eieren) met een kleine hydratatiecorrectie en droge-mixlading (bindmiddel/graan, eiwit, vogelvoer, vezels); lichte correctie voor binding/olie → %1 eieren (~%2 ml vloeibare fase).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen eieren: %1 (~%2 ml vloeibare fase)</translation>
     </message>
 </context>
 <context>
@@ -10515,7 +10516,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkende factoren</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
@@ -11582,7 +11583,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkende factoren</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
@@ -13081,7 +13082,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Op voorraad (Mijn voorraad)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -14822,7 +14823,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met ingrediëntvoorkeuren is beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -16271,13 +16272,13 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdragen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkende factoren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16388,22 +16389,22 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander profiel kiezen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
@@ -16433,7 +16434,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16449,7 +16450,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
@@ -16571,7 +16572,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
@@ -16595,12 +16596,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van vergelijkingsgegevens</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-beoordeelde eigenschappen: %1</translation>
     </message>
 </context>
 <context>
@@ -16608,32 +16609,32 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingswaarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel komt niet overeen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde sterke punten</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen buiten het doel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens nodig</translation>
     </message>
 </context>
 <context>
@@ -16641,27 +16642,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>A uitleggen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>B uitleggen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdragen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkende factoren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze indeling?</translation>
     </message>
 </context>
 <context>
@@ -16669,12 +16670,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsbalk recept A en B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -18462,7 +18463,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificaties van leverancier/fabrikant worden gebruikt wanneer beschikbaar. Andere vloeibare voedingsmiddelen gebruiken veilige terugvalaannames uit de catalogus.</translation>
     </message>
 </context>
 <context>
@@ -18485,7 +18486,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge stof</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18495,18 +18496,18 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ t.o.v. terugval 70/30: water %1 g, droge stof %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18515,7 +18516,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal vloeistof: %1 ml
+Geschat water uit vloeistoffen: %2 g
+Geschatte droge stof uit vloeistoffen: %3 g
+Vloeistoffen met leveranciers-/specificatiegegevens: %4
+Vloeistoffen met terugval: %5</translation>
     </message>
 </context>
 <context>
@@ -18523,12 +18528,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofpot</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfgedrag</translation>
     </message>
 </context>
 <context>
@@ -20367,7 +20372,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver onder doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
@@ -20378,7 +20383,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver boven doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
@@ -20545,7 +20550,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixbalans toont het profiel-/balansniveau van het recept voor deze dimensie. Het is geen algemeen oordeel geslaagd/gezakt.</translation>
     </message>
 </context>
 <context>
@@ -20673,7 +20678,7 @@ Target source: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen categorie gekozen</translation>
     </message>
 </context>
 <context>
@@ -20724,12 +20729,12 @@ Target source: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veilige optimalisatie gevonden die dit recept verbetert.</translation>
     </message>
 </context>
 <context>
@@ -22599,7 +22604,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiebewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -25065,12 +25070,12 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen lijst en geen object.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptbestand %1 kon niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -25299,7 +25304,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediëntkennis</translation>
     </message>
 </context>
 <context>
@@ -25728,12 +25733,12 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEVOCHTIGINGSMIDDEL</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OLIE</translation>
     </message>
 </context>
 <context>
@@ -30525,7 +30530,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen eieren: %1 (~%2 ml vloeibare fase)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
@@ -38202,17 +38207,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogusreferentie zoeken…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aminoprofiel beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aminoprofiel niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -38227,7 +38232,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
@@ -38250,17 +38255,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
         <source>An all-round food boilie for most waters and seasons: a solid protein base, moderate fat, a dough that rolls and boils well, a firm but not rock-hard skin and a steady soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een allround voedingsboilie voor de meeste wateren en seizoenen: een stevige eiwitbasis, matig vet, een deeg dat goed rolt en kookt, een stevige maar niet keiharde huid en een gelijkmatig oplosbaar signaal.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="13"/>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campagne</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="14"/>
         <source>A food bait for long baiting campaigns: nutritionally complete and well balanced in amino acids, easy to digest, firm enough to last on the bottom and stable enough to roll in bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voedingsaas voor lange voercampagnes: voedingskundig volledig en goed in balans qua aminozuren, gemakkelijk verteerbaar, stevig genoeg om op de bodem te blijven liggen en stabiel genoeg om in grote hoeveelheden te rollen.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
@@ -38270,27 +38275,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
         <source>A winter boilie for cold water: leaner, softer and more soluble, easy to digest and quick to give off its attraction while the fish feed little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een winterboilie voor koud water: magerder, zachter en beter oplosbaar, gemakkelijk verteerbaar en snel in het afgeven van zijn aantrekkingskracht terwijl de vissen weinig eten.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="17"/>
         <source>Hybrid GEN 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hybride GEN 3.1</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="18"/>
         <source>A high-nutrition hybrid boilie built around amino-acid balance: broad amino coverage, no essential amino acid far behind the others, high digestibility and a protein level to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voedzame hybride boilie rond aminozuurbalans: brede aminodekking, geen essentieel aminozuur ver achter de andere, hoge verteerbaarheid en een bijpassend eiwitgehalte.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="19"/>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="20"/>
         <source>A short-session boilie that works at once: highly soluble and leaky, soft enough to break down quickly, with a strong attraction layer rather than long-term food value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een boilie voor korte sessies die direct werkt: zeer oplosbaar en lekkend, zacht genoeg om snel af te breken, met een sterke aantrekkingslaag in plaats van voedingswaarde op lange termijn.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
@@ -38300,17 +38305,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
         <source>A pop-up hook bait: clearly buoyant, with a hard, well-bound skin that keeps its lift for a day on the hook and releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pop-up-haakaas: duidelijk drijvend, met een harde, goed gebonden huid die een dag lang aan de haak zijn lift behoudt en langzaam afgeeft.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="23"/>
         <source>River</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivier</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="24"/>
         <source>A boilie for flowing water: hard, well bound and dense so it stays on the hook and on the spot, with a signal that the current carries without washing the bait out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een boilie voor stromend water: hard, goed gebonden en compact zodat hij aan de haak en op zijn plek blijft, met een signaal dat de stroming meevoert zonder het aas uit te wassen.</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
@@ -38320,37 +38325,37 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
         <source>A balanced hook bait that sinks slowly and settles lightly on the bottom: more lift than a boilie, far less than a pop-up, with a firm skin and moderate release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gebalanceerd haakaas dat langzaam zinkt en licht op de bodem neerkomt: meer lift dan een boilie, veel minder dan een pop-up, met een stevige huid en matige afgifte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="31"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen referentieprofiel gekozen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="33"/>
         <source>Selected profile is archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen profiel is gearchiveerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="34"/>
         <source>Selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen profiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="36"/>
         <source>Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="38"/>
         <source>Profile updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel bijgewerkt</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="40"/>
         <source>Legacy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude selectie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
@@ -38360,27 +38365,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
         <source>Slightly below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets onder doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="75"/>
         <source>Slightly above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets boven doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="77"/>
         <source>Far below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver onder doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="79"/>
         <source>Far above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver boven doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="81"/>
         <source>Missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="85"/>
@@ -38390,27 +38395,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="95"/>
         <source>Calculated by Rolling Workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekend door rolbaarheid</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="97"/>
         <source>Calculated by Shelf Life estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekend door houdbaarheidsschatting</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="99"/>
         <source>Calculated by Property Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekend door eigenschapsbijdrage</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="101"/>
         <source>Calculated by Recipe Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekend door receptinzichten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="102"/>
         <source>Calculated by Final Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekend door voedingswaarde afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
@@ -38420,34 +38425,34 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
         <source>Built-in reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwd referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="139"/>
         <source>Coverage: %1 of %2 targets comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %1 van %2 doelen vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="145"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="159"/>
         <source>%1 reference profile, version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel %1, versie %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="162"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="107"/>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="135"/>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="181"/>
         <source>Coverage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
@@ -38472,17 +38477,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="25"/>
         <source>Amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminodekking</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="26"/>
         <source>Amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobalans</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="27"/>
         <source>Oil level</source>
-        <translation type="unfinished"></translation>
+        <translation>Olieniveau</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
@@ -38532,7 +38537,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
         <source>Water absorption</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterabsorptie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
@@ -38592,12 +38597,12 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="101"/>
         <source>Confidence unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid onbekend</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="131"/>
         <source>Preferred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewenst: %1</translation>
     </message>
 </context>
 <context>
@@ -38605,7 +38610,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profielbestand is groter dan %1 en is niet gelezen.</translation>
     </message>
 </context>
 <context>
@@ -38716,22 +38721,22 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel wissen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update bekijken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestie gebruiken</translation>
     </message>
 </context>
 <context>
@@ -38739,32 +38744,32 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel kiezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen zoeken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel wissen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een profiel om de doeleigenschappen te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel niet beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -38948,7 +38953,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelvergelijking</translation>
     </message>
 </context>
 <context>
@@ -39928,7 +39933,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>De leveranciersprijzen bevatten geen JSON-object.</translation>
     </message>
 </context>
 <context>
