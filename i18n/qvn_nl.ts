@@ -3039,7 +3039,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
@@ -6210,7 +6210,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -8176,7 +8176,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8382,7 +8382,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
@@ -8392,7 +8392,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud, onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
@@ -12465,7 +12465,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmaatstaf</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -18234,7 +18234,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="21"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
@@ -19777,7 +19777,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmaatstaf</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -20056,7 +20056,7 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="20"/>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
@@ -20086,47 +20086,47 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
         <source>Current range: 0.90 to 1.00</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0,90 tot 1,00</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="252"/>
         <source>Current range: 0.75 to below 0.90</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0,75 tot onder 0,90</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="254"/>
         <source>Current range: 0.55 to below 0.75</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0,55 tot onder 0,75</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="256"/>
         <source>Current range: 0.30 to below 0.55</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0,30 tot onder 0,55</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="258"/>
         <source>Current range: 0.00 to below 0.30</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0,00 tot onder 0,30</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="260"/>
         <source>Current range: not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="262"/>
         <source>Current range: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
         <source>Target metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmaatstaf</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
         <source>Hookbait target profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaas-doelprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
@@ -20136,7 +20136,12 @@ Status: %3
 Recipe type: %5
 Target source: %6
 Role: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Status: %3
+%4
+Recepttype: %5
+Doelbron: %6
+Rol: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="22"/>
@@ -20146,97 +20151,97 @@ Role: %7</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="28"/>
         <source>Current range: 90 to 100 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 90 tot 100 (Elite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="30"/>
         <source>Current range: 75 to below 90 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 75 tot onder 90 (Zeer goed)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="32"/>
         <source>Current range: 60 to below 75 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 60 tot onder 75 (Goed)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="34"/>
         <source>Current range: 40 to below 60 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 40 tot onder 60 (Gemiddeld)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="35"/>
         <source>Current range: 0 to below 40 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0 tot onder 40 (Problematisch)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="41"/>
         <source>Current range: greater than 70 (Elite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: groter dan 70 (Elite)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="43"/>
         <source>Current range: greater than 65 to 70 (Very Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: groter dan 65 tot 70 (Zeer goed)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="45"/>
         <source>Current range: greater than 58 to 65 (Good)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: groter dan 58 tot 65 (Goed)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="47"/>
         <source>Current range: greater than 48 to 58 (Average)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: groter dan 48 tot 58 (Gemiddeld)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="48"/>
         <source>Current range: 0 to 48 (Problematic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0 tot 48 (Problematisch)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="55"/>
         <source>Current range: 90 to 100 (Exceptional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 90 tot 100 (Uitzonderlijk)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="57"/>
         <source>Current range: 75 to 90 (Very Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 75 tot 90 (Zeer sterk)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="59"/>
         <source>Current range: 60 to 75 (Strong)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 60 tot 75 (Sterk)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="61"/>
         <source>Current range: 40 to 60 (Moderate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 40 tot 60 (Matig)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="63"/>
         <source>Current range: 0 to 40 (Weak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bereik: 0 tot 40 (Zwak)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="88"/>
         <source>Unsupported metric identifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde maatstaf-ID.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
         <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik evaluateWarningSeverity voor de ernst van waarschuwingen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
         <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen goedgekeurd Phase 2B-kwaliteitsbeleid voor deze maatstaf.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
         <source>Score unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="167"/>
@@ -20248,7 +20253,14 @@ Analytical Quality Index: %5
 %6
 Scores near 100 represent the upper practical formulation range evaluated by QVN, not a guarantee of fishing performance.
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / 100
+Band: %3
+%4
+Scorebanden: onder 40 Problematisch · 40–59 Gemiddeld · 60–74 Goed · 75–89 Zeer goed · 90–100 Elite
+Analytische kwaliteitsindex: %5
+%6
+Scores rond 100 vertegenwoordigen het hoogste praktische samenstellingsbereik dat QVN beoordeelt, geen garantie voor visprestaties.
+Pop-up- en wafterrecepten gebruiken de prestatiescore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="174"/>
@@ -20257,12 +20269,16 @@ Band: %3
 %4
 %5
 Popup and Wafter recipes use Performance Score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Band: %3
+%4
+%5
+Pop-up- en wafterrecepten gebruiken de prestatiescore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Amino confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobetrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
@@ -20272,12 +20288,12 @@ Popup and Wafter recipes use Performance Score.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
         <source>Confidence is not applicable for this recipe context. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid is niet van toepassing in deze receptcontext. Dit beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="199"/>
         <source>Insufficient data to estimate confidence. This describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende gegevens om de betrouwbaarheid te schatten. Dit beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="206"/>
@@ -20286,17 +20302,21 @@ Band: %3
 %4
 Scale bands: 0.00–&lt;0.30 Low · 0.30–&lt;0.55 Limited · 0.55–&lt;0.75 Moderate · 0.75–&lt;0.90 High · 0.90–1.00 Very High
 Confidence describes data reliability, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%
+Band: %3
+%4
+Schaalbanden: 0,00–&lt;0,30 Laag · 0,30–&lt;0,55 Beperkt · 0,55–&lt;0,75 Matig · 0,75–&lt;0,90 Hoog · 0,90–1,00 Zeer hoog
+Betrouwbaarheid beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="219"/>
         <source>Amino data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking aminogegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="223"/>
         <source>Amino coverage unavailable. Insufficient data — not a Critical recipe fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminodekking niet beschikbaar. Onvoldoende gegevens — geen kritieke receptfout.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="229"/>
@@ -20304,27 +20324,30 @@ Confidence describes data reliability, not recipe quality.</source>
 Band: %2
 %3
 Coverage describes profile completeness, not bait quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking aminogegevens: %1%
+Band: %2
+%3
+Dekking beschrijft de volledigheid van het profiel, niet de aaskwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="239"/>
         <source>Warning severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernst van waarschuwing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="247"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="251"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="255"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="274"/>
@@ -20334,7 +20357,7 @@ Coverage describes profile completeness, not bait quality.</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="285"/>
         <source>Carp Attraction Score unavailable. This is an estimated fishing-attraction composite, not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingsscore karper niet beschikbaar. Dit is een geschatte samengestelde aantrekkingswaarde voor het vissen, geen receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="304"/>
@@ -20343,7 +20366,11 @@ Rating: %2
 %3
 Scale bands: ≤40 Weak · ≤60 Moderate · ≤75 Strong · ≤90 Very Strong · &gt;90 Exceptional
 Estimated relative attraction potential based on the current recipe model. Not a guaranteed catch rate, not a percentage chance of attracting carp, and not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingsscore karper: %1 / 100
+Beoordeling: %2
+%3
+Schaalbanden: ≤40 Zwak · ≤60 Matig · ≤75 Sterk · ≤90 Zeer sterk · &gt;90 Uitzonderlijk
+Geschat relatief aantrekkingspotentieel op basis van het huidige receptmodel. Geen gegarandeerde vangstkans, geen percentage kans om karper aan te trekken en geen receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="319"/>
@@ -20356,12 +20383,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="324"/>
         <source>Hardness is shown as informational magnitude only. No active authoritative target is available. Magnitude adjectives are not quality ratings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid wordt alleen als informatieve grootte getoond. Er is geen actief gezaghebbend doel beschikbaar. Bijvoeglijke naamwoorden voor grootte zijn geen kwaliteitsoordelen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="330"/>
         <source>Insufficient data to evaluate hardness against the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende gegevens om de hardheid aan het doel te toetsen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
@@ -20394,12 +20421,12 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
         <source>Target point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelpunt: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="421"/>
         <source>Target range: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbereik: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
@@ -20412,14 +20439,18 @@ Estimated relative attraction potential based on the current recipe model. Not a
 Status: %2
 %3
 Target source: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid: %1
+Status: %2
+%3
+Doelbron: %4</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="426"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="493"/>
         <source>
 Magnitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Grootte: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="436"/>
@@ -20432,7 +20463,7 @@ Magnitude: %1</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
         <source>Leakage is shown as informational magnitude for this recipe type. No approved target-quality policy applies. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte wordt voor dit recepttype als informatieve grootte getoond. Er geldt geen goedgekeurd doelkwaliteitsbeleid. Meer afgifte wordt niet als beter beschouwd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="447"/>
@@ -20442,7 +20473,7 @@ Magnitude: %1</source>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="468"/>
         <source>Wafter balanced-release target (ScorePresentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel gebalanceerde afgifte wafter (ScorePresentation)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="487"/>
@@ -20453,7 +20484,13 @@ Recommended range: %4 – %5
 Recipe type: Wafter
 Target source: %6
 %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafterafgifte: %1
+Status: %2
+Doelpunt: %3
+Aanbevolen bereik: %4 – %5
+Recepttype: Wafter
+Doelbron: %6
+%7</translation>
     </message>
 </context>
 <context>
@@ -22617,32 +22654,32 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN-voorspelling</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Waargenomen productie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn proceswaarnemingen beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
@@ -22743,12 +22780,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarneming</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer beperkt</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -22763,7 +22800,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterker</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -22773,7 +22810,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
@@ -22784,7 +22821,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Oud, onbekend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
@@ -22799,47 +22836,47 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Door gebruiker ingevoerd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeleid uit bevroren momentopname</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deterministisch gereconstrueerd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorzichtig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="115"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk komt overeen met plan</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke afwijking</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -22849,247 +22886,247 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen gepland</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte momentopname</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde recept over versies heen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige vergelijkingsgroep</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde receptversie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele productierecord-ID gevonden.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de integriteit van het productielogboek en de back-ups.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgenomen records omvatten meer dan één receptversie. De standaard consistentieanalyse mag versies niet stilzwijgend samenvoegen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen tussen versies kunnen wijzigingen in de samenstelling weerspiegelen, geen procesvariatie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter op één receptversie of gebruik de expliciete weergave over versies heen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De kookmethode verschilde tussen vergelijkbare batches (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze procesvariabele verschilde tussen verder vergelijkbare batches en is mogelijk het beheersen waard bij toekomstige productie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: werkelijk %2 g tegenover gepland %3 g.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een productieafwijking betekent niet automatisch dat het recept faalt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer weegschalen, eenheidsomrekening en de vastgelegde werkelijke hoeveelheden.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%1 batch(es) reference lot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 batch(es) verwijzen naar partij %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling aan een partij is beschrijvend. Beschouw partij of leverancier niet als oorzaak van verschillen in resultaat zonder procesvariabelen te beheersen. Steekproefgrootte en dekking beperken de betrouwbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deze vergelijkingsgroep komen meerdere productiepartijen voor.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een partijwissel is geen kwaliteitsscore en impliceert geen oorzakelijk verband.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de procesomstandigheden naast de partijverschillen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig vergelijkbaar binnen de gekozen groepering.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijke identiteit; beperkte vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptversie komt niet overeen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch- of receptidentiteit ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bevroren productiebewijs.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten het gekozen datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komt niet overeen met het receptfilter.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle recepten</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze maatstaf zijn geen gemeten of vastgelegde waarden beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen waarneming — er zijn meer vergelijkbare batches nodig om consistentie te beschrijven.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer beperkte vergelijking (waargenomen bereik %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waargenomen bereik %1–%2 %3 (mediaan %4). Alleen beschrijvend; geen kwaliteitsscore.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noem een kort verschil geen trend. Er zijn minstens drie vergelijkbare chronologische waarden nodig.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste %1 → laatste %2 (n=%3). Beschrijvend; geen extrapolatie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends voorspellen geen toekomstige resultaten en zijn geen statistische garanties.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen productierecords die bij de gekozen reikwijdte passen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg batches vast en registreer vermeldingen in het productielogboek voordat je Productie-inzicht uitvoert.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts één record — een waarneming, geen consistentiepatroon.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%1 comparable records included under %2 grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vergelijkbare records opgenomen onder groepering %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretaties van vocht gebruiken alleen vastgelegde waarden en doen geen uitspraak over voedselveiligheid of houdbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eindvocht is niet vastgelegd. Inzicht in vocht en drogen is beperkt. Leid geen wateractiviteit af uit de receptsamenstelling.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg het eindvocht consequent vast voor vergelijkbare batches.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg kookmethode en -duur vast om procesvergelijking te verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg het werkelijke extra water vast wanneer de hydratatie wordt aangepast.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg partijnummers vast waar beschikbaar, voor traceerbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaal de productie voordat je uit een kleine steekproef conclusies over het proces trekt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoek afwijkingen tussen werkelijk en gepland ingrediëntgebruik en controleer de nauwkeurigheid van de registratie.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig de receptsamenstelling niet alleen op basis van productiecorrelaties. Gebruik Receptverklaarbaarheid apart wanneer je advies over de samenstelling nodig hebt.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting productie-inzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
@@ -23099,7 +23136,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen records</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23114,22 +23151,22 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevelingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze analyse is beschrijvend. Correlatie is geen causaliteit. Geen claims over vangstprestaties.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Consistentiemaatstaven</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwijkingen</translation>
     </message>
 </context>
 <context>
@@ -29423,7 +29460,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevelingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
@@ -29438,7 +29475,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="94"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
