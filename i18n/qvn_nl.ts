@@ -2517,7 +2517,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
@@ -6254,12 +6254,12 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
@@ -10313,7 +10313,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="79"/>
         <source>Biological Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologische prestaties</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="9"/>
@@ -10323,12 +10323,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
@@ -10338,180 +10338,180 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="15"/>
         <source>Biological context: soluble signal content and release availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologische context: gehalte aan oplosbare signalen en beschikbaarheid van afgifte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Levensvatbaarheidsdrempel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen plafond</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheidsplafond</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdrukking door beschikbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
         <source>Biological score is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>De biologische score is geen vangstkans.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="32"/>
         <source>Flavour contribution is capped relative to food-based signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bijdrage van flavour is begrensd ten opzichte van voedingsgebaseerde signalen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="35"/>
         <source>Release potential without biological content does not raise this score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftepotentieel zonder biologische inhoud verhoogt deze score niet.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="38"/>
         <source>Biological content without release availability is limited in effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologische inhoud zonder beschikbaarheid van afgifte heeft beperkt effect.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="40"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="41"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar aminosignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="42"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk hydrolysaatsignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="43"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="44"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke voedingskwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="45"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="47"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="48"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="49"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="50"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="52"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage dichtheid aan natuurlijke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="54"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel gedomineerd door flavour</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="55"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig aminobewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="57"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig voedingsbewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
         <source>This score is Biological only — soluble signal, natural attraction, nutritional quality and release availability. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze score is alleen biologisch — oplosbaar signaal, natuurlijke aantrekkingskracht, voedingskwaliteit en beschikbaarheid van afgifte. Het is geen vangstvoorspelling.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score vóór aanpassing: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindscore: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
@@ -10521,27 +10521,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (gewicht %3, bijdrage %4 pnt)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal plafond toegepast (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pnt (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
         <source>Biological performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologische prestatiescore %1. Beschikbaarheid %2. Betrouwbaarheid %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="106"/>
         <source>Biological performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart biologische prestaties (leeg).</translation>
     </message>
 </context>
 <context>
@@ -10865,22 +10865,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
@@ -10900,27 +10900,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke structurele matrix</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk bewijs voor behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
@@ -10935,112 +10935,112 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur die bij de afgifte past</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikte haakaasbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiel pop-up-drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke binding</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke structuur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogd afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak bewijs voor behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeschikte haakaasbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke pop-up-stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Strong soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar aminosignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong hydrolysate signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk hydrolysaatsignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong nutritional quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke voedingskwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Meaningful release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Low natural attractor density</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage dichtheid aan natuurlijke lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Incomplete amino evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig aminobewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete nutrition evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledig voedingsbewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Weak release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Flavour-dominated profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel gedomineerd door flavour</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
@@ -11050,12 +11050,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Strong natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Weak soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
@@ -11160,42 +11160,42 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische geschiktheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele matrix</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
@@ -11245,7 +11245,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
@@ -11275,7 +11275,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
@@ -11377,7 +11377,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
         <source>Mechanical Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische prestaties</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
@@ -11387,12 +11387,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
@@ -11402,183 +11402,183 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische context wafter: balans, structuur en compatibiliteit van afgifte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische context pop-up: lift, stabiliteit, structuur en compatibiliteit van afgifte.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische geschiktheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele matrix</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Levensvatbaarheidsdrempel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen plafond</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheidsplafond</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdrukking door beschikbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassing</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische scores zijn voorlopige analytische richtlijnen, geen garanties in het veld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke structurele matrix</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk bewijs voor behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur die bij de afgifte past</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikte haakaasbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiel pop-up-drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke binding</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke structuur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogd afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak bewijs voor behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeschikte haakaasbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke pop-up-stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze score is alleen mechanisch — fysische geschiktheid, structuur, behoud en compatibiliteit van afgifte. Het is geen vangstvoorspelling.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score vóór aanpassing: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindscore: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
@@ -11588,27 +11588,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (gewicht %3, bijdrage %4 pnt)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaal plafond toegepast (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pnt (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische prestatiescore %1. Beschikbaarheid %2. Betrouwbaarheid %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
         <source>Mechanical performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart mechanische prestaties (leeg).</translation>
     </message>
 </context>
 <context>
@@ -11855,12 +11855,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt afbraakrisico</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
@@ -11930,7 +11930,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -12010,7 +12010,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
@@ -12247,7 +12247,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
@@ -12258,22 +12258,22 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -12283,7 +12283,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -12338,7 +12338,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
@@ -12439,7 +12439,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
@@ -12519,7 +12519,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
@@ -12616,12 +12616,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
@@ -12631,22 +12631,22 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="16"/>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="17"/>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="18"/>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="19"/>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 uur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
@@ -12656,17 +12656,17 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
         <source>Slightly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht zacht geworden</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="22"/>
         <source>Softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacht geworden</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="23"/>
         <source>Strongly softened</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk zacht geworden</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="24"/>
@@ -12679,12 +12679,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="26"/>
         <source>Moderately weakened</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig verzwakt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
@@ -12694,157 +12694,157 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
         <source>Failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico op falen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="30"/>
         <source>Initial signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginsignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="31"/>
         <source>Strong release</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="32"/>
         <source>Sustained release</source>
-        <translation type="unfinished"></translation>
+        <translation>Langdurige afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="33"/>
         <source>Declining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Afnemende afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="34"/>
         <source>Low remaining release</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinig resterende afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="36"/>
         <source>Structurally suitable</source>
-        <translation type="unfinished"></translation>
+        <translation>Structureel geschikt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="37"/>
         <source>Suitable with softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt met verzachting</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="38"/>
         <source>Reduced structural reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderde structurele betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="39"/>
         <source>Structural failure risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico op structureel falen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="41"/>
         <source>Initial balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid beginbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="42"/>
         <source>Initial lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid begin-lift/-stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="43"/>
         <source>Effective balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid effectieve balans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="44"/>
         <source>Effective lift/stability suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid effectieve lift/stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="45"/>
         <source>Relative balance retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief balansbehoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="46"/>
         <source>Relative lift/stability retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief behoud van lift/stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="47"/>
         <source>undefined at zero baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>ongedefinieerd bij nulbasis</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="48"/>
         <source>Wafter balance basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis wafterbalans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="49"/>
         <source>Popup lift basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="50"/>
         <source>Time-model confidence is capped (provisional methodology).</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van het tijdmodel is begrensd (voorlopige methodologie).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="51"/>
         <source>Not field-calibrated against timed immersion trials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in het veld gekalibreerd met getimede onderdompelingsproeven.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="52"/>
         <source>Does not predict exact usable duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelt niet de exacte bruikbare duur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="53"/>
         <source>Water temperature is not modeled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Watertemperatuur wordt niet gemodelleerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="54"/>
         <source>Hair-rig security is not assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zekerheid van de hair-rig wordt niet beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="55"/>
         <source>Drying level and finished density are not measured inputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogniveau en uiteindelijke dichtheid zijn geen gemeten invoer.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="56"/>
         <source>Does not predict fish response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelt niet hoe de vis reageert.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="127"/>
         <source>Surface: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlak: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="128"/>
         <source>Core: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kern: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="129"/>
         <source>Retention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoud: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="130"/>
         <source>Release: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="131"/>
         <source>Remaining signal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterend signaal: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="132"/>
@@ -12856,37 +12856,37 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
         <source>%1: — (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: — (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="150"/>
         <source>Time-Aware Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdafhankelijk gedrag</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="153"/>
         <source>Disclaimers</source>
-        <translation type="unfinished"></translation>
+        <translation>Disclaimers</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="160"/>
         <source>Time-aware behavior card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart tijdafhankelijk gedrag (leeg).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="164"/>
         <source>Availability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
         <source>Time-aware behavior with four immersion checkpoints. Availability %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdafhankelijk gedrag met vier onderdompelingsmomenten. Beschikbaarheid %1.</translation>
     </message>
 </context>
 <context>
@@ -12894,42 +12894,42 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische geschiktheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele matrix</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
@@ -14000,7 +14000,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
@@ -40127,7 +40127,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
@@ -40358,7 +40358,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
