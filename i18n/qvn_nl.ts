@@ -897,7 +897,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelcompatibiliteit: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
@@ -912,7 +912,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
@@ -2151,7 +2151,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkingen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
@@ -8567,7 +8567,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8761,7 +8761,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
@@ -10244,67 +10244,67 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakaasanalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse wafterkandidaat</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Context: oorspronkelijke wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Context: oorspronkelijke pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Context: boilie geanalyseerd als wafterkandidaat</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeelt het mechanische en biologische gedrag van een wafter voor dit recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeelt het mechanische en biologische gedrag van een pop-up. Lift en stabiliteit maken deel uit van de mechanische levensvatbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke analytische weergave van deze boilie als wafterkandidaat. Het oorspronkelijke recept blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oorspronkelijke recept blijft een boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptkwaliteit van de oorspronkelijke boilie blijft ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen recept omgezet of gedupliceerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische en biologische prestaties zijn afzonderlijke analytische dimensies. Ze worden niet tot één score gecombineerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalvoordeel wordt niet getoond voor de kandidaat met dezelfde samenstelling. Voor een betekenisvolle vergelijking is een aparte samenstelling voor haakaas en voeraas nodig.</translation>
     </message>
 </context>
 <context>
@@ -10925,12 +10925,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
@@ -11060,27 +11060,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoud aan de hair wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormbehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Massabehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding tussen oppervlak en kern niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgebaseerde voorspellingen niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
@@ -11110,22 +11110,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor behoud aan de hair.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor vormbehoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor massabehoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
@@ -11140,12 +11140,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico op structurele afbraak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
@@ -11155,7 +11155,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
@@ -11200,17 +11200,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische balans</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
@@ -11337,7 +11337,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologisch signaalvoordeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
@@ -11711,12 +11711,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Model limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelgrenzen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
@@ -11731,7 +11731,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelcompatibiliteit: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
@@ -11749,12 +11749,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico op structurele afbraak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor structureel behoud</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
@@ -11764,62 +11764,62 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
         <source>Estimated capacity for soluble material to leave the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat vermogen van oplosbaar materiaal om het aas te verlaten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="25"/>
         <source>Estimated risk of structural softening or breakdown in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat risico op structureel zacht worden of afbreken in water.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="27"/>
         <source>Evidence that the bait retains usable structure over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs dat het aas in de loop van de tijd een bruikbare structuur behoudt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="29"/>
         <source>Balance between useful release and retained structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans tussen nuttige afgifte en behouden structuur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="31"/>
         <source>Confidence in the release and structure evidence set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van de bewijsset voor afgifte en structuur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="33"/>
         <source>Higher values indicate more soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarden wijzen op meer oplosbaar afgiftepotentieel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="35"/>
         <source>Higher values indicate greater breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarden wijzen op een groter afbraakrisico.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="37"/>
         <source>Higher values indicate stronger retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarden wijzen op sterker bewijs voor behoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="39"/>
         <source>Higher values indicate a better release–structure balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarden wijzen op een betere balans tussen afgifte en structuur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="41"/>
         <source>Higher values indicate greater evidence confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarden wijzen op een grotere betrouwbaarheid van het bewijs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
@@ -11850,7 +11850,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
@@ -11865,67 +11865,67 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenisvolle afgiftekwaliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoud aan de hair wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormbehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Massabehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiding tussen oppervlak en kern niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgebaseerde voorspellingen niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor behoud aan de hair.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor vormbehoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de repository bestaat geen maatstaf voor massabehoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
         <source>Reserved for Phase 4.10F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerd voor Phase 4.10F.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
         <source>Reserved for Phase 4.10f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereserveerd voor Phase 4.10f.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
@@ -11935,7 +11935,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut niveau beschrijft waar de waarde op de algemene schaal 0–100 ligt (gelijk voor alle aastypen): Zeer laag &lt;%1%%, Laag %1–&lt;%2%%, Matig %2–&lt;%3%%, Hoog %3–&lt;%4%%, Zeer hoog ≥%4%%. Doelpassing beschrijft of de waarde geschikt is voor het toepasselijke haakaas-doelprofiel (Balanced/HNV). Behoud bepaalt de absolute band voor oplosbare afgifte niet. Het optimalisatieprofiel staat hier los van en verandert deze bewijswaarden niet.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
@@ -11955,12 +11955,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut niveau: %1 · Doelpassing: %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
@@ -11970,12 +11970,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut niveau: %1 · Doelpassing: %2 (Balanced en HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
         <source>Absolute level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut niveau: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
@@ -11990,22 +11990,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen absoluut niveau — de geschiktheid hangt af van het gekozen doelprofiel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
         <source>Release and Structure Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs voor afgifte en structuur</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijsmaatstaven voor afgifte en structuur met aparte labels voor absoluut niveau en doelpassing voor oplosbare afgifte, afbraakrisico, behoud en afgiftekwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut niveau = algemene grootte 0–100. Doelpassing = geschiktheid voor het haakaas-doelprofiel (zie Balanced/HNV hieronder). Niet het optimalisatieprofiel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
@@ -12015,12 +12015,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkingen</translation>
     </message>
 </context>
 <context>
@@ -12221,27 +12221,27 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="11"/>
         <source>Strong disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk nadeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="12"/>
         <source>Disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="13"/>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="14"/>
         <source>Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Voordeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="15"/>
         <source>Strong advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk voordeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
@@ -12288,42 +12288,42 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
         <source>Signal advantage is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalvoordeel is geen vangstkans.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="30"/>
         <source>Advantage does not guarantee field performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voordeel garandeert geen prestaties in het veld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="32"/>
         <source>Mechanical performance is evaluated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische prestaties worden apart beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="34"/>
         <source>Signal Advantage is not shown for Wafter candidate analysis because the composition is unchanged from the original Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalvoordeel wordt niet getoond voor de analyse van een wafterkandidaat, omdat de samenstelling gelijk is aan die van de oorspronkelijke boilie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — haakaas %2, voer %3, verschil %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Biologisch signaalvoordeel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijk het biologische signaalprofiel van dit haakaas met een gekozen voerboilie. Kies hieronder een voer om de vergelijking in te schakelen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voerkeuze wordt apart getoond. Nog geen voer gekozen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
@@ -12333,7 +12333,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Advantage index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voordeelindex: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
@@ -12343,17 +12343,17 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische beperking: de mechanische levensvatbaarheid van het haakaas beperkt de interpretatie van het biologische signaalvoordeel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Status signaalvoordeel %1, index %2, betrouwbaarheid %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking van het biologische signaalvoordeel is inactief totdat een voer is gekozen.</translation>
     </message>
 </context>
 <context>
@@ -12361,17 +12361,17 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fysische balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele afbraak</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
@@ -12386,17 +12386,17 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-stabiliteit</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -12429,12 +12429,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht doel niet gehaald</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
@@ -12445,22 +12445,22 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: minstens %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: hoogstens %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
@@ -12480,12 +12480,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
@@ -12495,12 +12495,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Huidig %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12508,7 +12508,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
@@ -12524,73 +12524,73 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplichte doelen niet gehaald</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 verplicht doel niet gehaald</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verplichte doelen niet gehaald</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verplichte drempels gehaald</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt de nadruk op natuurlijk verkregen oplosbaar biologisch signaal met behoud van de verplichte levensvatbaarheid van het haakaas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt de nadruk op gebalanceerd fysiek gedrag, gecontroleerde afgifte en betrouwbare structurele prestaties.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt voor samenstellingen rond natuurlijk verkregen oplosbare signalen, hydrolysaten, aminozuren en voedingsgebaseerde aantrekkingskracht, met behoud van de levensvatbaarheid van het haakaas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt voor gebruikers die gecontroleerde afgifte, structurele betrouwbaarheid en gebalanceerd haakaasgedrag zoeken.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbanden zijn voorlopige analytische richtlijnen. Ze garanderen geen reactie van de vis of exacte duur in het veld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel %1. Gereedheid %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12934,47 +12934,47 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mechanische prestaties zijn voor deze samenstelling duidelijk sterker dan de biologische.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De biologische prestaties zijn voor deze samenstelling duidelijk sterker dan de mechanische.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanische en biologische prestaties zijn voor deze samenstelling relatief in balans.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is de sterkste mechanische bijdragegroep.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een beperkend biologisch bijdragegebied.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voedings- en aminokwaliteit blijft aan de biologische kant relatief sterk.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewijs voor structureel behoud is sterker dan het oplosbare afgiftepotentieel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oplosbare afgiftepotentieel overtreft het bewijs voor structureel behoud.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte is laag op de absolute schaal, maar blijft binnen de doelbereiken van Balanced en HNV.</translation>
     </message>
 </context>
 <context>
@@ -13568,7 +13568,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkingen</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -14311,7 +14311,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
@@ -14321,7 +14321,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
@@ -16439,7 +16439,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten doel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16567,7 +16567,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
@@ -29136,7 +29136,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="361"/>
         <source>Very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
@@ -29432,7 +29432,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
@@ -40137,12 +40137,12 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -40368,12 +40368,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgestemd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
