@@ -7028,77 +7028,77 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen uitgangsanalyse beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen ingrediënt staat niet in het recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een positieve hoeveelheid in om toe te voegen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoeveelheid mag niet negatief zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een vervangend ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron- en vervangend ingrediënt moeten verschillen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een positieve vervangende hoeveelheid in.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stappen moeten positief zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een analyse uit voordat je toepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit soort wijziging kan niet worden toegepast.</translation>
     </message>
 </context>
 <context>
@@ -7117,7 +7117,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
@@ -7127,7 +7127,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
@@ -7234,7 +7234,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
@@ -7380,7 +7380,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Op recept toepassen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
@@ -7398,7 +7398,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Impact van ingrediënt analyseren</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
@@ -7408,123 +7408,123 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid wijzigen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Afnemende meeropbrengst</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Broningrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangend ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisatie van de formule</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation> g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke hoeveelheid behouden</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde tests normaliseren de aandelen in de formule opnieuw via de bestaande analysepijplijn. Exacte scorestappen blijven gescheiden van informatieve waarnemingen.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse uitvoeren</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgangssituatie vernieuwen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseresultaten</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptprestatiescores en toeschrijving voor en na</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een analyse uit om resultaten te zien.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde diagnose tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt interne analyse-ID&apos;s en ruwe stapwaarden toe voor probleemoplossing.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteste hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindscore</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil met uitgangssituatie</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginale wijziging</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
@@ -7535,19 +7535,19 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Op recept toepassen</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting kopiëren</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
@@ -7557,37 +7557,37 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Analysis failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse mislukt.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
         <source>Exact score attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte scoretoeschrijving</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
         <source>Informational observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve waarneming</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken met &quot;%1&quot; zoals het was toen dit venster werd geopend of vernieuwd.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze gecontroleerde wijziging op het recept toepassen? Het recept wordt na het toepassen normaal herberekend.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
         <source>Summary copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting gekopieerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
@@ -7597,7 +7597,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
         <source>Now compared with “%1” as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu vergeleken met &quot;%1&quot; zoals het nu is.</translation>
     </message>
 </context>
 <context>
@@ -7605,98 +7605,98 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt met gedeeltelijk bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Historisch resultaat</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet te beoordelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Advies ondersteund door volledige gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het historische bewijs is onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit advies kon niet worden beoordeeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (op basis van gedeeltelijke ingrediëntgegevens)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden beoordeeld omdat vereiste ingrediëntgegevens niet beschikbaar zijn</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit historische resultaat van beperkende factoren is geen dekking vastgelegd</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereiste gegevens zijn niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende gegevens zijn niet als nul behandeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Advies op basis van gedeeltelijke gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 vereiste eigenschappen waren beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Advies op basis van %1% dekking van het receptgewicht</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze conclusie gebruikt een terugval bij de omrekening</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeelde doelstellingen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige doelstellingen konden niet worden beoordeeld</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-beoordeelde doelstellingen</translation>
     </message>
 </context>
 <context>
@@ -8312,7 +8312,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet te beoordelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
@@ -14005,7 +14005,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet te beoordelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
@@ -19815,45 +19815,45 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbetrouwbaarheid is de catalogusdekking en bewijskwaliteit voor het hele recept — geen vissucces, en niet hetzelfde als de betrouwbaarheid van een maatstaf of van een aminoschatting. De betrouwbaarheid van een maatstaf beschrijft alleen de bewijskwaliteit van één analytisch resultaat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs dat deze schatting ondersteunt</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom de betrouwbaarheid niet hoog is</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekend bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe het bewijs te verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste beschikbare bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkend bewijs</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>dichtheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
@@ -19942,7 +19942,7 @@ Pad:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdrage</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -25135,7 +25135,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie / vet</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -25145,22 +25145,22 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte ontleding</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijke ontleding</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen invloed</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
@@ -25170,17 +25170,17 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledige gegevens</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 ingrediënten leveren %3-gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-gegevens zijn niet beschikbaar voor %2 ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -25190,22 +25190,22 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdrage</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste bijdragers</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel</translation>
     </message>
 </context>
 <context>
