@@ -27332,190 +27332,190 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is toegevoegd met %2 %3/kg, wat de vloeibare fase en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verwijderd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verhoogd, wat de droge stof uit vloeistoffen en het aantrekkingspotentieel verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verlaagd, wat de vloeibare fase verlaagt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is toegevoegd met %2 %3/kg, ter ondersteuning van binding en eiwitstructuur.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verwijderd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verhoogd, ter ondersteuning van stevigheid en eiwitstructuur.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verlaagd, wat de ondersteuning van de binding vermindert.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is toegevoegd met %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 was removed, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verwijderd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verhoogd, wat graanvolume toevoegt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verlaagd, wat het graanvolume vermindert.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verhoogd, wat het olieniveau verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verlaagd.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is toegevoegd met %2 %3/kg, wat conserveringsondersteuning toevoegt.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is met %2 %3/kg verhoogd.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen recepten lijken sterk op elkaar; er zijn alleen kleine wijzigingen gevonden.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit %1 van %2% naar %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>protein</source>
-        <translation type="unfinished"></translation>
+        <translation>eiwit</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fat %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet %1 van %2% naar %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fat</source>
-        <translation type="unfinished"></translation>
+        <translation>vet</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>Fibre %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezels %1 van %2% naar %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>vezels</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>increased</source>
-        <translation type="unfinished"></translation>
+        <translation>gestegen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>gedaald</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsgegevens zijn voor %1 bij sommige droge ingrediënten onvolledig, dus die verschuiving wordt niet getoond.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere vloeibare fase — controleer het risico bij drogen en afgifte.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Cost per kg rose noticeably.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kosten per kg zijn merkbaar gestegen.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>De binding is gedaald terwijl de vloeistof is gestegen — controleer de structuur.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer olie kan houdbaarheid en afgifte beïnvloeden.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
         <source>marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>mariene eiwitten</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>vloeistofwijzigingen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>granen en volume-ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B verschilt vooral door %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
@@ -27525,12 +27525,12 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B verschilt vooral door de ingrediëntwijzigingen hieronder.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De totalen van de samenstelling zijn veranderd zonder grote verschuivingen in ingrediëntregels.</translation>
     </message>
 </context>
 <context>
@@ -32454,207 +32454,207 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk aantrekkingssysteem door mariene melen en oplosbare vloeistoffen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien eiwit en meelgehalte ondersteunen het voedingssignaal.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede oplosbare aantrekkingskracht door hydrolysaten, extracten of gist.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degelijk profiel van oplosbare aantrekkingskracht en afgifte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitgehalte ligt in een praktisch bereik voor karperaas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruikbare dekking van aminoprofielen ondersteunt de voedingskundige betrouwbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het signaal van vrije aminozuren / peptiden voegt vroege aantrekkingskracht toe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De structuur ligt binnen het gewenste verwerkingsbereik.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De structuur ligt onder het gewenste bereik voor verwerking en afbraak.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het olieniveau is matig en geschikt voor sessies.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hydratatiebehoefte lijkt in balans voor de huidige mix.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning voor conservering / houdbaarheid is aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verteerbaarheidssignaal is ondersteunend.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>De drijfklasse van de pop-up lijkt werkbaar voor de beoogde rig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>De structuurbalans van de wafter ondersteunt langzaam zinkgedrag.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>De binding is matig; het aas kan zacht worden als de vloeistoffen worden verhoogd.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringe hardheid met meer afgifte kan het aas onder vloeistoflading sneller doen afbreken.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vochtbehoud van het afgewerkte aas is verhoogd voor het huidige droogprofiel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloeibare fase is hoog; drogen en conservering zijn belangrijk.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix lijkt droog; binding en rolbaarheid vragen mogelijk aandacht.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading is hoog; de afgifte kan in kouder water vertragen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vroege oplosbare aantrekkingssignaal lijkt beperkt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitsignaal van het afgewerkte aas is laag voor een voedingsaasprofiel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitgehalte is zeer hoog; breng het in balans met bindmiddelen en dragers.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>De houdbaarheidsschatting geeft aan dat stabilisatieondersteuning aanwezig is.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eindvocht is verhoogd; de houdbaarheid hangt af van drogen en conservering.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>De houdbaarheid heeft mogelijk ondersteuning van conservering of vochtbeheersing nodig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verteerbaarheidssignaal ligt onder het gebalanceerde bereik.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het drijfvermogen van de pop-up moet mogelijk worden afgesteld voor een betrouwbare presentatie.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wafterbalans is mogelijk te drijvend of te zwaar voor de beoogde rig.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Details over aminokwaliteit zijn voor dit recept beperkt.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aminouitleg gebruikt een beperkte catalogusdekking — beschouw het als indicatief.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobasis: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige catalogusingrediënten ontbreken in de voorraad — scores gebruiken de beschikbare gegevens.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>pop-upprestaties</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>balans</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>receptkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept scoort goed op %1 met weinig praktische bezwaren.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept toont een werkbaar %1-profiel met een mix van sterke punten en aandachtspunten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept heeft een matige %1 — richt je op de aandachtspunten hieronder.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept kan %1 nog verbeteren — bekijk de sterke punten en aandachtspunten.</translation>
     </message>
 </context>
 <context>
