@@ -8577,7 +8577,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeding kan nog niet worden beoordeeld, omdat bewijs over de dekking van eiwit en vet in het afgewerkte aas voor dit functionele systeem niet beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
@@ -8616,132 +8616,132 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voedingsbewijs is gedeeltelijk: er zijn verwante voedingssignalen aanwezig, maar de dekking van eiwit en vet in het afgewerkte aas is samen nog nodig voordat dit functionele systeem volledig kan worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeding kan nog niet worden beoordeeld, omdat bewijs over de dekking van eiwit en vet in het afgewerkte aas voor dit functionele systeem niet beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem %1 is niet te beoordelen omdat vereist bewijs niet beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 en komt duidelijk naar voren in het afgewerkte aas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, maar andere delen van de mix houden een deel ervan tegen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, maar de rest van de mix voorkomt dat het zich in het water laat zien.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 en wordt gedragen door andere delen van de mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 in dit recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan de expressie van %2 beperken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>De expressie van %1 kan door andere systemen worden beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste beoordeelde systemen: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende bewijs om een dominante afweging tussen systemen te beschrijven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept is sterk in %1, terwijl %2 mogelijk in expressie wordt beperkt door andere systemen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept is sterk in %1 zonder grote beperkingen van expressie tussen systemen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem is niet van toepassing op het huidige aastype.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem %1 is niet van toepassing op dit aastype.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen beoordeelbaar bewijs voor systeem %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
@@ -8766,7 +8766,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
     </message>
 </context>
 <context>
@@ -13102,17 +13102,17 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele informatie op basis van bewijs voor het samenstellen van aas.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktisch</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch</translation>
     </message>
 </context>
 <context>
@@ -13478,25 +13478,25 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is het?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom gebruiken?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>In het deeg</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdens het koken</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
@@ -13510,7 +13510,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
@@ -13520,7 +13520,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken met %1</translation>
     </message>
 </context>
 <context>
@@ -13528,42 +13528,42 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingen</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte definitie</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire functies</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe het werkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktisch gebruik</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effecten op het deeg</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdens het koken</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13578,7 +13578,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken met %1</translation>
     </message>
 </context>
 <context>
@@ -29156,7 +29156,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2 in dit recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
