@@ -14081,7 +14081,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beetje suiker versterkt de natuurlijke zoetheid van tijgernoot.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
@@ -14236,7 +14236,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout en een bevochtigingsmiddel verlagen allebei het water dat microben kunnen gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
@@ -14359,347 +14359,347 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne versterkt de zoet-hartige smaak van garnalen- en krabmeel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne geeft een vismeelbasis een snel oplosbaar signaal terwijl het meel langzaam werkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne met vrije aminozuren vormt het soort stimulerend mengsel waarop karper het sterkst reageert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne en mariene hydrolysaten lossen allebei snel op en geven een sterk vroeg signaal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne vult de betaïne en glycine aan die krill al bevat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne rondt de hartige smaak van leverproducten af.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne en mosselextracten bevatten dezelfde natuurlijke stimulantia en versterken elkaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne geeft inktvisproducten een sterker oplosbaar signaal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne en gistextract geven een hartig oplosbaar signaal dat bij elke basis past.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer neemt ei op en rolt tot een gladde pasta zonder scheuren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muggenlarve-extract en vrije aminozuren bootsen samen natuurlijk voedsel na.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminase verknoopt caseïne en maakt de pasta steviger vóór het koken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caseïne geeft body en wei oplosbaarheid; samen brengen ze hardheid en afgifte in balans.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuren en carbonaten neutraliseren elkaar en laten gas vrij, zodat geen van beide zijn werk doet.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calciumpropionaat laat natriumalginaat bij contact geleren en de pasta gaat klonteren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoaat met ascorbinezuur kan sporen benzeen vormen; gebruik liever sorbaat als vitamine C wordt gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel citroenzuur laat caseïnaat schiften en maakt de pasta korrelig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>IJzer en koper in mineralenpremixen versnellen het ranzig worden van mariene oliën.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbonaten en schelpenpoeder verhogen de pH, waardoor sorbaat of benzoaat weinig effect heeft.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei bindt kurk of microbolletjes in de pasta, zodat pop-ups hun lift behouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een roomflavour past bij de smaak van melkeiwitten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiker draagt roomflavours en maakt ze voller van smaak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL en melasse lossen snel op en laten een zoet en hartig spoor achter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT en betaïne zijn verwante eetlustopwekkers en werken in lage doses goed samen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije aminozuren en nucleotiden vormen samen het hartige signaal van natuurlijke prooi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruitflavours hebben een zoetstof nodig om naar fruit te smaken in plaats van naar oplosmiddel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoflook verscherpt de hartige smaak van lever.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycine en alanine zijn allebei sterke, zoet smakende stimulantia voor karper.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar en xanthaan verdikken vloeistoffen samen meer dan elk afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hennepolie past bij het zaadprofiel van vogelvoerbases.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hennepolie en hennepzaadmeel geven één consistent zaadprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een marien hydrolysaat voegt oplosbare peptiden toe die het aas eerder verlaten dan het vismeel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krill voegt een schaaldiersmaak toe aan het bredere signaal van vismeel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever en gistextract versterken elkaars hartige smaak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei bindt maïsmeel, dat op zichzelf weinig samenhang heeft.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja levert het lysine dat maïs mist.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een emulgator verdeelt de olie door de mix, zodat ze gelijkmatig weglekt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een mariene olie past bij het profiel van het vismeel en draagt vetoplosbare lokstoffen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutamaat en nucleotiden versterken elkaars hartige smaak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mossel en krill geven samen een rijk schaaldierprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maïsmeel geeft olierijke notenmelen de structuur die ze missen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenmelen en melkeiwitten geven een romig, nootachtig voedingsprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pop-up-basismix met toegevoegd liftmateriaal drijft betrouwbaarder.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voorverteerd marien meel voegt snel opneembare peptiden toe naast het langzamere vismeel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zuurteregelaar houdt de mix zuur genoeg om sorbaat of benzoaat te laten werken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bevochtigingsmiddel verlaagt het vrije water terwijl het conserveermiddel schimmels tegenhoudt: samen houden ze het aas veel langer goed.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-proline en L-alanine behoren tot de aminozuren die karper het scherpst proeft.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pepers in Robin Red passen bij andere scherpe specerijen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robin Red en gistextract geven het klassieke hartige, kruidige vogelvoerprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozemarijnextract vertraagt de oxidatie van mariene oliën.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozemarijnextract en tocoferolen beschermen oliën samen beter dan afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beetje zout rondt de hartige smaak van vismeel af.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout en een bevochtigingsmiddel verlagen allebei het water dat microben kunnen gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout en suiker houden elkaar in balans in zoete aassoorten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopex en melkeiwitten geven het klassieke romige butterscotchprofiel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit stolt rond het griesmeel wanneer het aas wordt gekookt en geeft een stevige, gelijkmatige huid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitpoeder laat griesmeel stollen tot een harde, schone huid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maïsmeel maakt een griesmeelbasis opener en minder compact.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgekookt griesmeel maakt een rauwe griesmeelpasta gladder en gemakkelijker te rollen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Griesmeel en volvette soja vormen de klassieke half-om-half-basis: soja voegt eiwit en vet toe, griesmeel structuur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten geven griesmeel een rekbaar netwerk dat zonder scheuren rolt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heel-eipoeder bindt griesmeel bij het koken en voegt vet toe dat voorkomt dat het aas hard uitdroogt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel dekt het methionine dat soja mist.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beetje suiker versterkt de natuurlijke zoetheid van tijgernoot.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascorbinezuur regenereert tocoferol, zodat ze samen oliën langer beschermen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocoferolen vertragen de oxidatie van mariene oliën.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanille rondt een melkeiwitbasis af.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wei- en ei-eiwitten stollen allebei bij verhitting en maken samen de huid taaier.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gist voegt B-vitaminen en nucleotiden toe aan een vismeelbasis.</translation>
     </message>
 </context>
 <context>
