@@ -712,7 +712,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -2319,7 +2319,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
@@ -2645,7 +2645,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
@@ -4184,7 +4184,7 @@ Latest version: %2</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasnije</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
@@ -4279,7 +4279,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
@@ -4386,7 +4386,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
@@ -4488,7 +4488,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
@@ -4674,7 +4674,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
@@ -4704,7 +4704,7 @@ All rights reserved.</source>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="374"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="513"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
@@ -5450,7 +5450,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="101"/>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="105"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir serije</translation>
     </message>
 </context>
 <context>
@@ -5790,7 +5790,7 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
@@ -5912,7 +5912,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="889"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
@@ -5933,7 +5933,7 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
@@ -6459,7 +6459,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve kategorije</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
@@ -6546,23 +6546,23 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="567"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="568"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiljeni</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="569"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedavni</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
@@ -6582,12 +6582,12 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="630"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
@@ -6925,7 +6925,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -7017,7 +7017,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni sastojak</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
@@ -7308,7 +7308,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
@@ -7457,7 +7457,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
@@ -8277,7 +8277,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
@@ -8709,7 +8709,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -11531,7 +11531,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11945,7 +11945,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
@@ -12911,7 +12911,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="242"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
@@ -12989,7 +12989,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiljeni</translation>
     </message>
 </context>
 <context>
@@ -13097,14 +13097,14 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
@@ -13488,7 +13488,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="375"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
@@ -13588,12 +13588,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja zaliha</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -14743,7 +14743,7 @@ Reference description:
     <message>
         <location filename="../src/ui/explain/InsightsCardDetailsDialog.cpp" line="97"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -14806,7 +14806,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="511"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvidi</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="513"/>
@@ -16185,7 +16185,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
@@ -16459,7 +16459,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostaje</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
@@ -16690,7 +16690,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
@@ -17071,7 +17071,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="123"/>
@@ -17216,7 +17216,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
@@ -17440,7 +17440,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="799"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cjenovna analitika</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
@@ -17498,7 +17498,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="197"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
@@ -17655,7 +17655,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
@@ -17665,7 +17665,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
@@ -17676,7 +17676,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
@@ -18427,125 +18427,127 @@ Fallback liquids: %5</source>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Browse all ingredients available in QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja zaliha</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvidi</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Review committed production history and frozen batch details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>Not available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="119"/>
         <source>This part of Quorvane is not included in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dobrodošlicu i vodič za brzi početak (F1)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Could not save ingredient preferences.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće spremiti postavke sastojaka.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="195"/>
         <source>Could not save %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće spremiti %1.
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="541"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori mapu</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="542"/>
@@ -18555,18 +18557,24 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu nije bilo moguće automatski otvoriti.
+
+Putanja:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="569"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke su spremljene</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="572"/>
         <source>Settings were not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke nisu spremljene.
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
@@ -18574,75 +18582,75 @@ Path:
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
         <source>Data not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci nisu spremljeni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <source>Backup Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija izrađena</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <source>The backup was created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uspješno je izrađena.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="607"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="609"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čuvajte ovu sigurnosnu kopiju na sigurnom mjestu. Vraćanje sigurnosne kopije koristite samo kada namjeravate zamijeniti trenutne podatke QVN-a.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <source>Could not create backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće izraditi sigurnosnu kopiju.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="615"/>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrada sigurnosne kopije nije uspjela</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="622"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="653"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="661"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="623"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="630"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="691"/>
         <source>Restore Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="631"/>
         <source>The selected backup could not be validated and was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="632"/>
         <source>Current QVN data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="633"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="639"/>
@@ -18650,106 +18658,109 @@ Path:
 Backup version: %2
 Created: %3
 Files to restore: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sigurnosne kopije: %1
+Verzija sigurnosne kopije: %2
+Izrađeno: %3
+Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="654"/>
         <source>Restore this backup and replace current Quorvane data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="656"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="659"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="679"/>
         <source>Restore Failed — Data Protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="681"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="682"/>
         <source>Rolled back files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="684"/>
         <source>A safety backup of your data was created before restore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="687"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko poništavanje nije dovršeno. Datoteke za oporavak nalaze se u:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="689"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="692"/>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="693"/>
         <source>Current Quorvane data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="695"/>
         <source>Safety backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="696"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="720"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="727"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="731"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="730"/>
         <source>Could not create support package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="746"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="752"/>
         <source>Save Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="755"/>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="756"/>
         <source>Could not write the data health report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="802"/>
@@ -18757,130 +18768,136 @@ Files to restore: %4</source>
 %2
 
 Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove datoteke nije bilo moguće spremiti u %1:
+%2
+
+Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
         <source>Save Copy Elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="835"/>
         <source>Copies Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopije spremljene</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="836"/>
         <source>A copy of each unsaved file was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="837"/>
         <source>Folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa: %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="842"/>
         <source>Copies Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindow.cpp" line="860"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Izmjene se ne spremaju (%n datoteka). Mapa: %1
+%2</numerusform>
+            <numerusform>Izmjene se ne spremaju (%n datoteke). Mapa: %1
+%2</numerusform>
+            <numerusform>Izmjene se ne spremaju (%n datoteka). Mapa: %1
+%2</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
         <source>Quorvane v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane v%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="944"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="37"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="945"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="38"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cjenovna analitika</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="949"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremno</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="70"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>U zalihu je dodano sastojaka: %1, s količinom 0.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
         <source>%1 already in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je već u zalihi</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
         <source>%1 added to inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je dodan u zalihu</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
         <source>Ingredient catalog restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka uspješno je vraćen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
         <source>Could not create a backup. Restore was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće izraditi sigurnosnu kopiju. Vraćanje je otkazano.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>The ingredient catalog was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka nije promijenjen.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Could not load the default ingredient catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće učitati zadani katalog sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
         <source>Catalog was restored in memory but could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog je vraćen u memoriji, ali ga nije bilo moguće spremiti.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazi pokazuju vraćeni katalog; ponovno se sprema kada se Quorvane zatvori.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
         <source>Backup Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija vraćena</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="73"/>
         <source>Backup restored successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija uspješno je vraćena.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
@@ -18889,322 +18906,335 @@ Safety backup:
 %2
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćeno datoteka: %1.
+Zaštitna sigurnosna kopija:
+%2
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno pokreni sada</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="82"/>
         <source>Close App</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori aplikaciju</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="127"/>
         <source>Data Health Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvješće o stanju podataka</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj izvješće</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi izvješće</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
         <source>Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa Quorvane</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane čuva vaše uvoze, izvoze, sigurnosne kopije i datoteke za podršku u ovoj mapi:
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
         <source>Save Copy in Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi kopiju u mapu za izvoz</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
         <source>Save Copy Elsewhere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi kopiju drugdje…</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Izađi bez spremanja</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
         <source>The backup file appears to be corrupt or modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čini se da je datoteka sigurnosne kopije oštećena ili izmijenjena.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana ZIP datoteka prevelika je ili nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>One file inside the backup is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna datoteka unutar sigurnosne kopije prevelika je.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>The backup is too large to restore safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnosna kopija prevelika je za sigurno vraćanje.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana ZIP datoteka izgleda nesigurno i odbijena je.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>Quorvane could not create the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane nije mogao izraditi odabranu mapu.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>The archive path could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Putanju arhive nije bilo moguće otvoriti.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The backup manifest contains duplicate file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis sadržaja sigurnosne kopije sadrži duple putanje datoteka.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis sadržaja sigurnosne kopije sadrži duple nazive datoteka.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains invalid file mappings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis sadržaja sigurnosne kopije sadrži nevaljana mapiranja datoteka.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="55"/>
         <source>Could not complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće dovršiti radnju.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="57"/>
         <source>This file is not a valid QVN backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova datoteka nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="60"/>
         <source>Operation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radnja nije uspjela: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="77"/>
         <source>%1
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Datoteka: %2</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="84"/>
         <source>included</source>
-        <translation type="unfinished"></translation>
+        <translation>uključeno</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostaje</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prazno</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="96"/>
         <source>Check completed with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera je završena s pogreškama.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
         <source>Check completed with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera je završena s upozorenjima.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="98"/>
         <source>Check completed with no detected problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera je završena bez otkrivenih problema.</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="100"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogreške: %1, upozorenja: %2. Pojedinosti su navedene u nastavku.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="40"/>
         <source>Remove ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
         <source>Remove this ingredient permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno ukloniti ovaj sastojak?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="610"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="21"/>
         <source>All Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve kategorije</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="135"/>
         <source>All Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="136"/>
         <source>My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="137"/>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Omiljeni</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="138"/>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedavni</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
         <source>Recipe not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept nije zaključan</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
         <source>Locking prevents accidental production changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
         <source>Commit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipak potvrditi?</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
         <source>Lot selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir serije</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
         <source>Insufficient Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Inventory item highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Batch saved in memory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija %1 je potvrđena i zaliha je ažurirana, ali ove datoteke nije bilo moguće zapisati: %2.
+
+Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjena je napravljena, ali ove datoteke nije bilo moguće zapisati: %1.
+
+Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>Production log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
         <source>This batch is not in local batch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
         <source>Batch label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
         <source>Batch requires %1 %2 but only %3 %2 available for %4.
 
 Please restock this ingredient before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija zahtijeva %1 %2, ali za %4 je dostupno samo %3 %2.
+
+Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="193"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="351"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija %1 potvrđena (serija %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
         <source>Delete batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="60"/>
         <source>Batch deleted; inventory restored from ledger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija izbrisana; zaliha vraćena iz knjige.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="117"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapažanja iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="118"/>
         <source>No production record was found for batch %1. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za proizvodnu seriju %1 nije pronađen zapis o proizvodnji. Ništa nije promijenjeno.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="131"/>
         <source>Inventory transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcija zalihe</translation>
     </message>
 </context>
 <context>
@@ -19256,7 +19286,7 @@ Please restock this ingredient before committing the batch.</source>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori mapu</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
@@ -19266,7 +19296,12 @@ Path:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu nije bilo moguće automatski otvoriti.
+
+Putanja:
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
@@ -19863,7 +19898,7 @@ Path:
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -19917,7 +19952,7 @@ Path:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="32"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="250"/>
@@ -20552,12 +20587,12 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -20633,7 +20668,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="126"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>
@@ -21125,17 +21160,17 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
@@ -21682,7 +21717,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
@@ -21796,7 +21831,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
@@ -21838,7 +21873,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="62"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cjenovna analitika</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="123"/>
@@ -21873,7 +21908,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="134"/>
@@ -22007,7 +22042,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="328"/>
@@ -22032,7 +22067,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="339"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="494"/>
@@ -22371,7 +22406,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -23065,7 +23100,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operater</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
@@ -23161,7 +23196,7 @@ Change the filters or date range.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="227"/>
         <location filename="../src/production/ProductionLogView.cpp" line="245"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
@@ -23478,7 +23513,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
         <source>Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
@@ -23573,7 +23608,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
@@ -23772,7 +23807,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -23924,7 +23959,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapažanja iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
@@ -24367,7 +24402,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
@@ -25583,7 +25618,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -25865,7 +25900,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
@@ -26046,7 +26081,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
         <source>Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
@@ -27362,7 +27397,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrički</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -28154,7 +28189,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -29167,7 +29202,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
@@ -29908,7 +29943,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="133"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -32537,7 +32572,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="242"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
@@ -32643,7 +32678,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="95"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
@@ -32755,7 +32790,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
@@ -32800,7 +32835,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvidi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -35890,7 +35925,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="441"/>
         <source>Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="107"/>
@@ -36464,7 +36499,7 @@ Commit batches from the Batches tab.</source>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="116"/>
@@ -36771,7 +36806,7 @@ Unlock it first to allow deletion.</source>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="506"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
@@ -36882,7 +36917,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="92"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="94"/>
@@ -38862,319 +38897,319 @@ The default settings are used and will not be saved in this session.</source>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="118"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke aplikacije</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="145"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="578"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svijetla</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="146"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="579"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamna</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="147"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="580"/>
         <source>QVN Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN zlatna</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="586"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="154"/>
         <source>Slovenščina</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenščina</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Hrvatski</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrvatski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Polski</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="156"/>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="589"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="171"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="587"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="583"/>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrički</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="176"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="584"/>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperijalni</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="588"/>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinice</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="186"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="592"/>
         <source>Ingredient names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazivi sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="191"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="590"/>
         <source>Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="593"/>
         <source>Tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisi alata</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="594"/>
         <source>Prebuilt recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unaprijed izrađeni recepti</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="210"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="595"/>
         <source>Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cjenovna analitika</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="596"/>
         <source>Application updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranja aplikacije</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="230"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="597"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošlica</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="237"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="598"/>
         <source>Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimale</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="246"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="599"/>
         <source>Egg cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="256"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="287"/>
         <source>Egg liquid (ml per egg – default 55)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekućina jaja (ml po jajetu – zadano 55)</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="601"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operater</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="433"/>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebno ponovno pokretanje</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="434"/>
         <source>The new language will be applied after you restart Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi jezik primijenit će se nakon ponovnog pokretanja Quorvanea.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="435"/>
         <source>Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno pokrenuti sada?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="436"/>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno pokreni sada</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="437"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasnije</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="472"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
         <source>Restore Default Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="473"/>
         <source>Restore default ingredient catalog values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratiti zadane vrijednosti kataloga sastojaka?</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="474"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo će ponovno učitati katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije će se izraditi sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci bit će zadržani.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="476"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati zadano</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="489"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="495"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori mapu</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="490"/>
         <source>Could not create the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće izraditi mapu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="496"/>
         <source>Could not open the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti mapu Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="516"/>
         <source>Not available in this version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno u ovoj verziji Quorvanea.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraća katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije se izrađuje sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci se zadržavaju.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="591"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljajte zadanim vrijednostima kataloga sastojaka i vrijednostima koje je uredio korisnik.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="600"/>
         <source>Egg liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekućina jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
         <source>Force ingredient names in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisilno prikaži nazive sastojaka na engleskom</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisno pri međunarodnom dijeljenju recepata ili korištenju uobičajene terminologije industrije mamaca</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Enable tooltips</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogući opise alata</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Show built-in showcase recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ugrađene ogledne recepte</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je isključeno, ugrađeni primjeri recepata skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Automatically update linked supplier prices at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski ažuriraj povezane cijene dobavljača pri pokretanju</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerava povezane dobavljače nakon pokretanja QVN-a. Promjene cijena i dalje zahtijevaju pregled prije ažuriranja troškova zalihe.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je omogućeno, QVN nakon pokretanja tiho provjerava postoji li novije izdanje. Uvijek možete ručno provjeriti u odjeljku O programu.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Show Welcome screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zaslon dobrodošlice pri pokretanju</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je omogućeno, zaslon dobrodošlice prikazuje se pri pokretanju aplikacije. To možete promijeniti i u opciji „Prikaži ovo pri pokretanju” dijaloga dobrodošlice.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorite zaslon dobrodošlice bez mijenjanja postavke pokretanja. Odande je dostupan i brzi početak.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
@@ -39189,12 +39224,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
@@ -39204,7 +39239,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
@@ -39528,7 +39563,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="68"/>
         <source>Export Support Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="69"/>
@@ -39659,7 +39694,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
@@ -39689,7 +39724,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
@@ -39890,7 +39925,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -39920,7 +39955,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
@@ -40115,7 +40150,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
