@@ -38,7 +38,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
@@ -3086,7 +3086,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
@@ -4356,7 +4356,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
@@ -4597,7 +4597,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
@@ -5296,7 +5296,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5346,7 +5346,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="305"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="307"/>
@@ -5356,7 +5356,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="309"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="313"/>
@@ -5419,12 +5419,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -5434,7 +5434,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="33"/>
@@ -5459,299 +5459,316 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="146"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Wet (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokro (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>Yield (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prinos (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="35"/>
         <source>€/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>€/kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="161"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušenje</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="36"/>
         <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>CJP</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="83"/>
         <source>Batch ID: %1
 Produced by: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije: %1
+Proizveo: %2</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="85"/>
         <source>
 Lot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Serija: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="87"/>
         <source>
 Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="122"/>
         <source>Select a committed batch in the history list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="158"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="21"/>
         <source>Air dry (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="22"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="23"/>
         <source>Dehydrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehidrator</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="24"/>
         <source>Shelf-stable hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="139"/>
         <source>No recipe selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran recept.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="141"/>
         <source>Invalid recipe selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="143"/>
         <source>Recipe has no ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="146"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="153"/>
         <source>Commit batch: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="169"/>
         <source>(Not in inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nije u zalihi)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="170"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="907"/>
         <source>Ingredient #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak br. %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="190"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="199"/>
         <source>%1 ml (%2 pcs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="204"/>
         <source>Total cost
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="233"/>
         <source>Drying time
 %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme sušenja
+%1 h</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="234"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac: %1 kg
+Prinos: %2
+%3 / %4</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="237"/>
         <source>
 Moisture (est.): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="238"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="937"/>
         <source>Hydration: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="920"/>
         <source>Dry mix
 %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha smjesa
+%1 g</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="925"/>
         <source>Liquid phase
 %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza
+%1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="243"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="117"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="324"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="325"/>
         <source>About Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>O proizvodnim serijama</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="140"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="144"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="149"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="158"/>
         <source>Batch (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="164"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="167"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="177"/>
         <source>Batch ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="184"/>
         <source>Cost breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Raščlamba troškova</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="202"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="921"/>
         <source>Dry mix
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha smjesa
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="203"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="926"/>
         <source>Liquid phase
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="204"/>
         <source>Fresh eggs
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="207"/>
         <source>Hydration
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="213"/>
         <source>Shelf life information</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
         <source>Finished bait
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="220"/>
         <source>Drying time
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme sušenja
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="221"/>
         <source>Total cost
 —</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak
+—</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="235"/>
@@ -5759,32 +5776,32 @@ Moisture (est.): %1%</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="326"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="765"/>
         <source>Commit Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="248"/>
         <source>Cost share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udio troška</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="261"/>
         <source>Batch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
         <source>Delete selected batch…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="286"/>
         <source> Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> Izvezi CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="290"/>
         <source> Export Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Izvezi Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="323"/>
@@ -5795,118 +5812,120 @@ Moisture (est.): %1%</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="327"/>
         <source>Filter by recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo vrijeme</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Danas</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="329"/>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="469"/>
         <source>Finished bait: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac: -</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="470"/>
         <source>Switched back to live recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="546"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="964"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="547"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="965"/>
         <source>Shelf life: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok trajanja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="555"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="556"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="637"/>
         <source>No costs recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="650"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="659"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="731"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="732"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Open the recipe and click &apos;Accept Inventory Changes&apos; before committing the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept izračunat je sa zastarjelim podacima o zalihi.
+
+Otvorite recept i kliknite „Prihvati promjene zalihe” prije potvrde proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="740"/>
         <source>Batch Commit Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="742"/>
         <source>No production record was created. Inventory was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="743"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="762"/>
         <source>Confirm Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="764"/>
         <source>This will deduct ingredients from inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="766"/>
@@ -5917,17 +5936,17 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="818"/>
         <source>No prepared batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="819"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="856"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="871"/>
@@ -5938,58 +5957,59 @@ Open the recipe and click &apos;Accept Inventory Changes&apos; before committing
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="878"/>
         <source>Could not resolve the selected batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="883"/>
         <source>Delete Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="884"/>
         <source>Delete batch %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="885"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="886"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="888"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="918"/>
         <source>Total cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="934"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="938"/>
         <source>Hydration: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija: —</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="967"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac: %1 kg
+Prinos: %2</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
@@ -6074,12 +6094,12 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1055"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1034"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
@@ -6465,14 +6485,14 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="96"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="156"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve vrste</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
@@ -6504,7 +6524,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="600"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
@@ -7434,7 +7454,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
@@ -7681,7 +7701,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
@@ -7705,7 +7725,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
@@ -7720,7 +7740,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Fresh eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
@@ -12372,7 +12392,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
@@ -13356,7 +13376,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
@@ -13756,7 +13776,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna kategorija</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="73"/>
@@ -13766,12 +13786,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarna kategorija</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="75"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="79"/>
@@ -14611,7 +14631,7 @@ Reference description:
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="189"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
 </context>
 <context>
@@ -16210,7 +16230,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
@@ -16630,7 +16650,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
@@ -16640,7 +16660,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
@@ -16650,12 +16670,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -16665,12 +16685,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
@@ -16680,12 +16700,12 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
@@ -16931,7 +16951,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
@@ -16976,7 +16996,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
@@ -17001,7 +17021,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17152,12 +17172,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
@@ -17189,19 +17209,19 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
@@ -17232,12 +17252,12 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -17262,7 +17282,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
@@ -17290,149 +17310,149 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
         <source>The batch lists a different number of ingredients and amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija navodi različit broj sastojaka i količina.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="63"/>
         <source>A batch needs an id before its stock can be deducted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija treba ID prije nego što se njezina zaliha može oduzeti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="99"/>
         <source>No BatchCommit transaction found for this batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu proizvodnu seriju nije pronađena transakcija BatchCommit.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="107"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količinom sastojaka koji se prate po serijama upravlja se putem Upravljanja serijama.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
-        <translation type="unfinished"></translation>
+        <translation>kg ili L</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g ili ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="114"/>
         <source>Stock quantity in millilitres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina zalihe u mililitrima.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="115"/>
         <source>Stock quantity in grams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina zalihe u gramima.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak po %1 (interno se uvijek pohranjuje po g ili po ml).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="139"/>
         <source>No ingredients are currently in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nema sastojaka na zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="140"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvaput kliknite sastojak u katalogu sastojaka kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="142"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
         <source>Import Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi zalihu</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>No matching inventory items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema odgovarajućih stavki zalihe</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="146"/>
         <source>Change the search text or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijenite tekst pretraživanja ili filtre.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="147"/>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti filtre</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="166"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvaraju se samo http i https web-adrese; „%1” nije otvoreno.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
@@ -17445,27 +17465,27 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="54"/>
         <source>Ingredient name linked to the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv sastojka povezan s katalogom.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="55"/>
         <source>Quantity currently in stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina trenutno na zalihi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="56"/>
         <source>Cost per selected unit (gram or kilogram).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak po odabranoj jedinici (gram ili kilogram).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
         <source>Inventory value from current quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost zalihe prema trenutnoj količini i trošku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna količina — ispod ove razine zaliha se smatra niskom.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="125"/>
@@ -17473,18 +17493,18 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="292"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="293"/>
         <source>About My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>O mojoj zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="239"/>
         <source>Notes for selected ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="274"/>
@@ -17492,7 +17512,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="622"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="646"/>
         <source>All Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve vrste</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="291"/>
@@ -17503,154 +17523,154 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="294"/>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="295"/>
         <source>Primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna kategorija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="296"/>
         <source>Secondary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarna kategorija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="297"/>
         <source>Filter by secondary ingredient class</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="304"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="305"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Manage Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje serijama</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="306"/>
         <source>Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest transakcija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="308"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="309"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="310"/>
         <source>Excel (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="311"/>
         <source>CSV (.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="312"/>
         <source>Items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavke:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="313"/>
         <source>Low stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska zaliha:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="314"/>
         <source>Total value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="329"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="330"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="332"/>
         <source>Every recorded stock change, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="333"/>
         <source>Filter Inventory by primary ingredient category</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="449"/>
         <source>Open supplier website</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="802"/>
         <source>Ingredient identity is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="807"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
         <source>Ingredient is not in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="602"/>
         <source>Remove the selected inventory item(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="603"/>
         <source>Select an inventory row to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="724"/>
         <source>Lot-tracked ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak praćen po serijama</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="740"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručna korekcija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="112"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="116"/>
         <source>Remove from Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni iz zalihe</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloniti odabrane sastojke (%1) iz zalihe?</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklanjaju se samo retci zalihe. Sastojci iz kataloga ne brišu se.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posljednje uklanjanje možete poništiti tipkama Ctrl+Z dok je ova kartica otvorena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="117"/>
@@ -17660,7 +17680,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%1 item(s) removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno stavki: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
@@ -17671,7 +17691,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="791"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite sastojak iz zalihe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
@@ -17681,128 +17701,138 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="199"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti, proizvodnja serija i izračuni troškova oslanjaju se na ove podatke.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="200"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Točna zaliha osigurava ispravne troškove i sprječava probleme u proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Managing stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje zalihom</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="201"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredite stupac količine kako bi odražavao vašu trenutnu zalihu.
+Jedinice su fiksne po sastojku (g ili ml).
+Potvrde proizvodnih serija automatski oduzimaju utrošene količine.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Costs &amp; valuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Troškovi &amp; vrednovanje</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite trošak po gramu ili po kilogramu.
+Jedinice promijenite gumbom Trošak.
+Ukupna vrijednost zalihe ažurira se automatski.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Low stock warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenja o niskoj zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="206"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite minimalnu razinu zalihe kako biste primali upozorenja.
+Retci se ističu kada je zaliha niska ili prazna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Suppliers &amp; purchasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljači &amp; nabava</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="208"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohranite naziv i web-stranicu dobavljača za svaki sastojak.
+Kliknite web-stranicu kako biste odmah otvorili stranicu dobavljača.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohranite podatke o dobavljaču, datume serija, podatke o skladištenju
+ili bilo koje važne bilješke o sastojku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Lots and history</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije i povijest</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="212"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje serijama prati serije, rokove trajanja i kretanja zalihe po sastojku.
+Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Productivity shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prečaci za produktivnost</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="215"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A → odabir svih redaka
+Delete → uklanjanje odabranih stavki
+Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="42"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>Inventory Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha je prazna</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="102"/>
         <source>There is no inventory to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema zalihe za izvoz.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="111"/>
         <source>Export Inventory (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz zalihe (CSV)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="120"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="142"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="121"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="132"/>
         <source>Export Inventory (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz zalihe (Excel)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="143"/>
         <source>Could not write the Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
@@ -17811,50 +17841,51 @@ Ctrl+Z → undo last removal</source>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="238"/>
         <source>Inventory Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz zalihe nije uspio</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
         <source>Unsupported file type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="169"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="219"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="270"/>
         <source>Inventory import review</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled uvoza zalihe</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="170"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha iz ove datoteke već je uvezena; ništa nije promijenjeno.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="196"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavke praćene po serijama (%1) zadržavaju količinu svojih serija; njihova ostala polja su uvezena:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="220"/>
         <source>Inventory imported from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha uvezena iz CSV-a</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="228"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha uvezena · primijenjenih referentnih dodjela: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
         <source>Inventory imported from Excel · %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha uvezena iz Excela · stavki: %1</translation>
     </message>
 </context>
 <context>
@@ -17887,12 +17918,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
         <source>Manual correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručna korekcija</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="55"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="56"/>
@@ -18036,7 +18067,7 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Lot ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
@@ -18347,12 +18378,12 @@ Ctrl+Z → undo last removal</source>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -19257,7 +19288,7 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
@@ -21155,7 +21186,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
@@ -21687,7 +21718,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="24"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
@@ -21697,7 +21728,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
@@ -21888,7 +21919,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -21960,7 +21991,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="165"/>
         <source>Supplier Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="166"/>
@@ -22641,7 +22672,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
@@ -22944,7 +22975,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
@@ -23081,13 +23112,13 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
@@ -23116,7 +23147,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23131,7 +23162,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Actual extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
@@ -23353,7 +23384,7 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
@@ -23539,7 +23570,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
@@ -23603,7 +23634,7 @@ QA folders, or long-term archives beside native app backups.</source>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="56"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="63"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="114"/>
@@ -23623,7 +23654,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
@@ -23832,7 +23863,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
         <source>Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
@@ -23882,7 +23913,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
@@ -23929,7 +23960,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
@@ -23984,7 +24015,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušenje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
@@ -24259,7 +24290,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24665,7 +24696,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
@@ -24772,7 +24803,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -24792,7 +24823,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
@@ -24849,7 +24880,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
@@ -24889,7 +24920,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
@@ -24909,7 +24940,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
@@ -25073,7 +25104,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="13"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ActionAvailability.cpp" line="15"/>
@@ -27026,12 +27057,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="138"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
@@ -27299,7 +27330,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27444,7 +27475,7 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="299"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
@@ -27710,7 +27741,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
@@ -27781,7 +27812,7 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
@@ -27891,12 +27922,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="97"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
         <source>Could not write CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
@@ -28328,7 +28359,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
@@ -28393,7 +28424,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
@@ -28413,7 +28444,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
@@ -28760,7 +28791,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
@@ -29152,7 +29183,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
         <source>Recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
@@ -29951,7 +29982,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="106"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="119"/>
@@ -30827,7 +30858,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="204"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
@@ -30872,7 +30903,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
@@ -31434,7 +31465,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
         <source>Not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
@@ -32382,7 +32413,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="29"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
@@ -32452,7 +32483,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
         <source>Egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
@@ -32462,7 +32493,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
@@ -32506,7 +32537,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="234"/>
@@ -32667,7 +32698,7 @@ A new version will be created. Existing history is preserved.</source>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="42"/>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="86"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="44"/>
@@ -32810,7 +32841,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
@@ -32830,7 +32861,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
@@ -33443,7 +33474,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
         <source>Freezer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
@@ -33866,7 +33897,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
@@ -35392,7 +35423,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
         <source>Extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
@@ -35623,13 +35654,13 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -35786,7 +35817,7 @@ Liquid Load: %2 %
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="146"/>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
@@ -36086,7 +36117,7 @@ Custom and historical identities are kept unchanged. You can review them later w
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="313"/>
@@ -36123,7 +36154,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
         <source>Inventory Changes Not Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="114"/>
@@ -36171,7 +36202,7 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="237"/>
@@ -36738,7 +36769,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="427"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="428"/>
@@ -36748,7 +36779,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="431"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="434"/>
@@ -36764,7 +36795,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="443"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="444"/>
@@ -36811,7 +36842,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="701"/>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
@@ -36856,7 +36887,7 @@ Unlock it first to allow deletion.</source>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
@@ -37821,7 +37852,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
@@ -38104,7 +38135,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="24"/>
@@ -39214,12 +39245,12 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Data Safety &amp; Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigurnost podataka &amp; podrška</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite lokalne datoteke podataka QVN-a prije izrade sigurnosnih kopija ili kontaktiranja podrške.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
@@ -39234,7 +39265,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Check Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri stanje podataka</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
@@ -39244,7 +39275,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Open Quorvane Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori mapu Quorvane</translation>
     </message>
 </context>
 <context>
@@ -39623,7 +39654,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/help/SupportPackageDialog.cpp" line="80"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi</translation>
     </message>
 </context>
 <context>
@@ -40206,7 +40237,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
 </context>
 <context>
