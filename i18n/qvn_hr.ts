@@ -877,7 +877,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
@@ -2126,7 +2126,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -3251,7 +3251,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena iz literature</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
@@ -3836,7 +3836,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
@@ -4319,24 +4319,24 @@ All rights reserved.</source>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="290"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="292"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuće</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="294"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="57"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
@@ -4503,7 +4503,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv sastojka je obavezan.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
@@ -5371,22 +5371,22 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="316"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="317"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="318"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="319"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga: %1 %</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="322"/>
@@ -6014,73 +6014,79 @@ Prinos: %2</translation>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="987"/>
         <source>Batches represent real production runs of a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="988"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="989"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="990"/>
         <source>Selecting a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="991"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite recept za proizvodnju.
+Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="992"/>
         <source>Batch size &amp; scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="993"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite proizvodnu težinu u kilogramima.
+Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="994"/>
         <source>Committing a batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="995"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdite kada je proizvodnja završena.
+Sastojci se oduzimaju iz zalihe.
+Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="996"/>
         <source>Batch history &amp; traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="997"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrđene proizvodne serije pohranjuju se radi sljedivosti.
+Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
+Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1022"/>
         <source>No batches have been committed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
@@ -6088,7 +6094,7 @@ History includes drying profile, yield, cost, and operator.</source>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1048"/>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1059"/>
         <source>Export Batch History</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1033"/>
@@ -6104,12 +6110,12 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1044"/>
         <source>No batches to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchesTab.cpp" line="1056"/>
         <source>Could not write Excel file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
 </context>
 <context>
@@ -6341,7 +6347,7 @@ History includes drying profile, yield, cost, and operator.</source>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="69"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
@@ -6458,22 +6464,22 @@ Favourites, hidden and owned marks start empty in this session.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="54"/>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuće</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="55"/>
         <source>Flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="81"/>
         <source>Search ingredient...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži sastojak...</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="91"/>
@@ -6498,7 +6504,7 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="597"/>
         <source>Compact View</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktni prikaz</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
@@ -6506,19 +6512,19 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="595"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="596"/>
         <source>About Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>O katalogu sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="113"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="598"/>
         <source>Add Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="116"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="599"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="118"/>
@@ -6530,38 +6536,40 @@ Favourites, hidden and owned marks start empty in this session.</source>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="523"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema odgovarajućih sastojaka
+Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="527"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>U Moje sastojke još nije dodan nijedan sastojak.
+Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="531"/>
         <source>No favourite ingredients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No recently used ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="537"/>
         <source>No hidden ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="556"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="557"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 od %3</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="566"/>
@@ -6587,17 +6595,17 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="570"/>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriveno</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="594"/>
         <source>Search ingredient…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži sastojak…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
@@ -6612,12 +6620,12 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="631"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako koristiti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="632"/>
@@ -6625,227 +6633,242 @@ Right-click an ingredient and choose Add to My Ingredients.</source>
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>• Jednim klikom na sastojak prikazujete pojedinosti
+• Dvostrukim klikom dodajete ga u Moju zalihu (zaliha)
+• Pretraživanjem filtrirate sastojke
+• Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="635"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>Inventory indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="663"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="665"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalihi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="667"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije na zalihi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="669"/>
         <source>In My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="38"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="673"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="39"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj ovaj sastojak u Omiljene</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni iz Omiljenih</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj u Omiljene</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="42"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="46"/>
         <source>Remove from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni iz Mojih sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci koje je izradio korisnik uvijek pripadaju Mojim sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="47"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonite ovaj sastojak iz svoje osobne zbirke Moji sastojci. Zaliha u Mojoj zalihi nije pogođena.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="50"/>
         <source>Add to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj u Moje sastojke</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="51"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte ovaj sastojak u svoju osobnu zbirku Moji sastojci. Time se ne dodaje zaliha u Moju zalihu.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Restore Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="54"/>
         <source>Hide Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="55"/>
         <source>Show this ingredient in normal Catalog views again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno prikaži ovaj sastojak u uobičajenim prikazima kataloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="56"/>
         <source>Hide this ingredient from normal Catalog views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij ovaj sastojak iz uobičajenih prikaza kataloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="74"/>
         <source>Could not update Favourites.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće ažurirati Omiljene.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; hidden from Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” skriven iz kataloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; restored to Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” vraćen u katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
         <source>Could not update hidden state.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće ažurirati stanje skrivenosti.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” dodan u Moje sastojke</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="103"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” uklonjen iz Mojih sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="106"/>
         <source>Could not update My Ingredients.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće ažurirati Moje sastojke.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Invalid ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljan sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="119"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="202"/>
         <source>Ingredient name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv sastojka je obavezan.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>Duplicate ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvostruki sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="124"/>
         <source>An ingredient with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak s ovim nazivom već postoji.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="155"/>
         <source>Category required</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija je obavezna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="156"/>
         <source>Please select a primary category before saving.
 
 Dry / Liquid / Flavour is the physical form, not a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije spremanja odaberite primarnu kategoriju.
+
+Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="175"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="233"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="257"/>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="176"/>
         <source>The ingredient was added in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak je dodan u memoriji, ali ingredients.json nije bilo moguće zapisati.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="180"/>
         <source>Ingredient &quot;%1&quot; added to catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak „%1” dodan u katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="182"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="238"/>
         <source>The picture could not be copied.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sliku nije bilo moguće kopirati.
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="234"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjene sastojka (uključujući mapiranja identiteta/profila) nije bilo moguće zapisati u ingredients.json.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="258"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak je uklonjen u memoriji, ali ingredients.json nije bilo moguće zapisati.
+
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="262"/>
         <source>Ingredient &quot;%1&quot; removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak „%1” uklonjen</translation>
     </message>
 </context>
 <context>
@@ -8003,7 +8026,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
@@ -8195,7 +8218,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
@@ -8312,7 +8335,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
@@ -10533,7 +10556,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="39"/>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="55"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
@@ -11225,7 +11248,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
@@ -11770,7 +11793,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
@@ -11910,7 +11933,7 @@ Dry / Liquid / Flavour is the physical form, not a category.</source>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
@@ -12090,7 +12113,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
@@ -12596,7 +12619,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="35"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="40"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="25"/>
@@ -12773,7 +12796,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="135"/>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="167"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="138"/>
@@ -12941,12 +12964,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena iz literature</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="200"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
@@ -12994,12 +13017,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="157"/>
         <source>Remove this ingredient from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="158"/>
         <source>Add this ingredient to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj ovaj sastojak u Omiljene</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
@@ -13042,77 +13065,77 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="35"/>
         <source>Source: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="37"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="239"/>
         <source>Source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="67"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeno od %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="142"/>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije navedeno</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="77"/>
         <source>g / 100 g protein</source>
-        <translation type="unfinished"></translation>
+        <translation>g / 100 g proteina</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
         <source>Source unit: per product (see note)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna jedinica: po proizvodu (vidi bilješku)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profili podržavaju procijenjenu analizu ograničavajućih aminokiselina. Procjene iz literature vrijednosti su na razini klase, osim ako nije naveden izvor proizvođača ili izmjereni izvor. Samo informativno.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="109"/>
         <source>No (free amino compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne (slobodni aminospoj)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="110"/>
         <source>Yes (%1 fields)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da (polja: %1)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="111"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi se za privlačnost slobodnih aminokiselina / peptida, a ne za nutritivnu potpunost.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
         <source>No amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnog aminokiselinskog profila</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
         <source>Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena prema sidru klase</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="130"/>
@@ -13129,249 +13152,249 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="139"/>
         <source>No (class proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne (zamjena klase)</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
         <source>Class-level estimate; informational only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena na razini klase; samo informativno.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizati se obrađuju oprezno: zasebno doprinose privlačnosti slobodnih aminokiselina i imaju smanjenu pouzdanost u analizi potpunog proteina.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="166"/>
         <source>Moisture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="167"/>
         <source>Dry matter: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha tvar: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="168"/>
         <source>Ash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pepeo: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="169"/>
         <source>Salt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Energy: %1 kcal/100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Energija: %1 kcal/100g</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
         <source>Protein basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinska osnova: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="187"/>
         <source>Liquid composition: fallback estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastav tekućine: zamjenska procjena</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="196"/>
         <source>Role: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloga: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="198"/>
         <source>Active: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno: %1%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Target use: %1–%2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljana primjena: %1–%2%</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="207"/>
         <source>Water activity reduction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjenje aktivnosti vode: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Mould inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibicija plijesni: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
         <source>Yeast inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibicija kvasaca: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="210"/>
         <source>Bacteria inhibition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibicija bakterija: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>pH effect: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinak na pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Effective below pH: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelotvorno ispod pH: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
         <source>Requires low pH for full effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Za puni učinak potreban je nizak pH</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="233"/>
         <source>Bulk nutrition weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Težina u ukupnoj prehrani: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="235"/>
         <source>Amino scoring: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodovanje aminokiselina: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="236"/>
         <source>Display macros: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz makronutrijenata: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
         <source>Amino: Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiseline: slobodni aminospoj</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Amino: Class-anchor estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiseline: procjena prema sidru klase</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="250"/>
         <source>Amino: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiseline: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Liquid composition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastav tekućine: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Catalog metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci kataloga</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Preservation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzerviranje: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="261"/>
         <source>Nutrition handling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna obrada: %1</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="375"/>
         <source>Catalog role metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci o ulozi u katalogu</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="353"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključeno iz ukupne prehrane; koristi se kao signal slobodnih aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="355"/>
         <source>Excluded from bulk protein, fat and fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključeno iz ukupnih proteina, masti i vlakana</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="357"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturni sastojak; isključen iz ukupne prehrane</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="369"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="371"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="373"/>
         <source>Literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena iz literature</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
         <source>Catalog chemical truth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemijski podaci kataloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
         <source>Amino Profile / Protein Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil / kvaliteta proteina</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
-        <translation type="unfinished"></translation>
+        <translation>Odakle dolazi ovaj aminokiselinski profil. Postojeće razine dokaza su zadržane (katalog, procjena iz literature, korisnički uneseno i povezani izvori).</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost ove procjene aminokiselinskog profila — nije pouzdanost podataka recepta niti ocjena kvalitete sastojka.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
         <source>Usable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotrebljiv profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Profile kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta profila</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Exact product</source>
-        <translation type="unfinished"></translation>
+        <translation>Točan proizvod</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
@@ -13381,17 +13404,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
         <source>Liquid Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastav tekućine</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
         <source>Preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
         <source>Nutrition Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna obrada</translation>
     </message>
 </context>
 <context>
@@ -13726,7 +13749,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
         <source>Inherited from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeno od %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
@@ -13741,7 +13764,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
         <source>Showcase example stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
@@ -13751,12 +13774,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>In stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalihi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
         <source>Not in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije na zalihi</translation>
     </message>
 </context>
 <context>
@@ -14679,7 +14702,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
@@ -14876,7 +14899,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
         <source>How to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako koristiti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
@@ -15235,7 +15258,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="477"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokretači troška</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="481"/>
@@ -16236,7 +16259,7 @@ Free water remains too high for true shelf stability</source>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
@@ -18073,7 +18096,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
@@ -18398,7 +18421,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
@@ -20461,12 +20484,12 @@ Target source: %6
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="137"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Supplier data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="139"/>
         <source>Manufacturer data sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
@@ -22242,7 +22265,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
@@ -22617,7 +22640,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
@@ -22937,7 +22960,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
@@ -23818,7 +23841,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="92"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
@@ -23843,7 +23866,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
@@ -24611,7 +24634,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana suhe smjese</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -28311,7 +28334,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
 </context>
 <context>
@@ -29178,7 +29201,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="112"/>
@@ -29253,7 +29276,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
 </context>
 <context>
@@ -31700,7 +31723,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupno</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
@@ -31716,7 +31739,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
         <source>Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
@@ -33039,45 +33062,46 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
         <source>Improvement applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje primijenjeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi</translation>
     </message>
     <message>
         <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="21"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj prijedlog više nije aktualan jer se recept promijenio.
+Ponovno analizirajte kako biste dobili ažurirani prijedlog.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="80"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="56"/>
         <source>High lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok uzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="82"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="58"/>
         <source>Strong lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan uzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="84"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="60"/>
         <source>Moderate lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjeren uzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="85"/>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="61"/>
         <source>Low lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak uzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="105"/>
@@ -33085,57 +33109,60 @@ Re-analyze to generate an updated suggestion.</source>
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgon pop-upa: %1
+Tekuće opterećenje: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="106"/>
         <source>Lift boosters improve buoyancy stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačivači uzgona poboljšavaju stabilnost plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="107"/>
         <source>Consider lift boosters for improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmotrite pojačivače uzgona za bolju stabilnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="115"/>
         <source>Neutral balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="116"/>
         <source>Optimized for sensitive presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizirano za osjetljivu prezentaciju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="119"/>
         <source>Lift tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost uzgonu</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="120"/>
         <source>May counteract hook weight strongly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Može snažno poništiti težinu udice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="123"/>
         <source>Heavy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost težini</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="124"/>
         <source>May sit heavier on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Može sjediti teže na sistemu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="127"/>
         <source>Variable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjenjiva ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="128"/>
         <source>Balance depends on rig weight and hook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža ovisi o težini sistema i udice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="131"/>
@@ -33143,197 +33170,200 @@ Liquid Load: %2 %
 Liquid Load: %2 %
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža waftera: %1
+Tekuće opterećenje: %2 %
+
+</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>BUOYANCY</source>
-        <translation type="unfinished"></translation>
+        <translation>PLOVNOST</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="136"/>
         <source>----------------</source>
-        <translation type="unfinished"></translation>
+        <translation>----------------</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="149"/>
         <source>Protein: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="150"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="153"/>
         <source>Fat: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="154"/>
         <source>Fiber: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="163"/>
         <source>• Rolling dough: Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: presuho</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="165"/>
         <source>• Rolling dough: Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: čvrsto / plastificirano</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="166"/>
         <source>• Rolling dough: Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="167"/>
         <source>• Rolling dough: Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: obradivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="168"/>
         <source>• Rolling dough: Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: meko</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="169"/>
         <source>• Rolling dough: Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>• Valjanje tijesta: mokro / ljepljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Recipe Quick Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Brza dijagnostika recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="178"/>
         <source>Moisture Model (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model vlage (sušeno na zraku)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="180"/>
         <source>Finished mass: %1 g/kg dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotova masa: %1 g/kg suhog</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="181"/>
         <source>Yield: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Prinos: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="182"/>
         <source>Moisture: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="189"/>
         <source>Suggested eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena jaja: 0 (pokriveno jajetom u prahu, ekv. ~%1 jaja)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="191"/>
         <source>Liquid phase: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza: —</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="193"/>
         <source>Suggested eggs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="194"/>
         <source>Liquid phase: ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza: ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="199"/>
         <source>Suggested extra water (powder replaces liquid eggs): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena dodatna voda (prah zamjenjuje tekuća jaja): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="200"/>
         <source>Suggested extra water (to reach the rolling hydration band): ~%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena dodatna voda (za postizanje raspona hidratacije za valjanje): ~%1 ml</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="208"/>
         <source>• Rolling hydration reflects dough handling, not final shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>• Hidratacija za valjanje odražava rukovanje tijestom, a ne konačni rok trajanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vezanje: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
         <source>• Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>• Topljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="211"/>
         <source>• Raw dough hardness (before boiling): %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tvrdoća sirovog tijesta (prije kuhanja): %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="214"/>
         <source>Wet Dough Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana mokrog tijesta</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="215"/>
         <source>Includes eggs, liquids and water before drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključuje jaja, tekućine i vodu prije sušenja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="216"/>
         <source>Percentages are diluted by wet mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postoci su razrijeđeni mokrom masom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="217"/>
         <source>Lower protein %% can be normal because eggs/liquids add moisture mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niži postotak proteina %% može biti normalan jer jaja/tekućine dodaju masu vlage.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Dry Mix Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana suhe smjese</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
         <source>Based only on the dry ingredient total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temelji se samo na ukupnoj količini suhih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="223"/>
         <source>Finished Bait Nutrition (Air Dried)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana gotovog mamca (sušeno na zraku)</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="224"/>
         <source>Estimated after drying and yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeno nakon sušenja i korekcije prinosa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="226"/>
         <source>Finished bait nutrition unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana gotovog mamca nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="232"/>
         <source>• High ingredient cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Visok trošak sastojaka</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="241"/>
         <source>Cost Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokretači troška</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
@@ -35408,7 +35438,7 @@ Liquid Load: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
         <source>Dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
@@ -39730,7 +39760,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="16"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
@@ -39961,7 +39991,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
