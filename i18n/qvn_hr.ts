@@ -4391,7 +4391,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="101"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
@@ -4814,7 +4814,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
@@ -4931,17 +4931,17 @@ All rights reserved.</source>
     <message>
         <location filename="../src/core/BaitType.cpp" line="23"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili</translation>
     </message>
 </context>
 <context>
@@ -5085,7 +5085,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
@@ -5095,7 +5095,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
@@ -5105,7 +5105,7 @@ All rights reserved.</source>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
@@ -7739,7 +7739,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
@@ -8775,12 +8775,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="183"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
@@ -9617,19 +9617,19 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema cilja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije razmatrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
@@ -9649,7 +9649,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomično</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
@@ -9659,7 +9659,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
@@ -9669,7 +9669,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
@@ -10497,7 +10497,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
@@ -11564,12 +11564,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
@@ -11913,7 +11913,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
@@ -11976,12 +11976,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
@@ -12458,7 +12458,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
@@ -15845,7 +15845,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
@@ -15865,7 +15865,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za hranjenje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
@@ -22589,7 +22589,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="27"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
@@ -23223,12 +23223,12 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="217"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
@@ -23808,7 +23808,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="64"/>
@@ -24278,7 +24278,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
@@ -25911,7 +25911,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
@@ -26997,7 +26997,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdi mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
@@ -27012,7 +27012,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimski mamac</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
@@ -28462,7 +28462,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="311"/>
@@ -28749,7 +28749,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
@@ -30379,7 +30379,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
@@ -30977,7 +30977,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="83"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="15"/>
@@ -31986,7 +31986,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
@@ -32451,7 +32451,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
@@ -33368,17 +33368,17 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="243"/>
         <source>• %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="255"/>
         <source>Protein Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos proteina</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="257"/>
         <source>• %1 – %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – %2 %</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="15"/>
@@ -33386,7 +33386,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
         <source>Feeding boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili za hranjenje</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="16"/>
@@ -33394,7 +33394,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
         <source>Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/core/RecipeUsagePurpose.cpp" line="17"/>
@@ -33407,99 +33407,99 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="142"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="97"/>
         <source>Hard hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdi mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="39"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="145"/>
         <source>High-attraction pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up visoke privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="40"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="147"/>
         <source>Washed-out pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprani pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="41"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="149"/>
         <source>Cold-water pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up za hladnu vodu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="42"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="151"/>
         <source>Long-session pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="43"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="153"/>
         <source>Hard pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdi pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="44"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="154"/>
         <source>Shelf-stable pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="30"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="156"/>
         <source>Balanced wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="158"/>
         <source>High-attraction wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter visoke privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="32"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="160"/>
         <source>Cold-water wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter za hladnu vodu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="33"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="161"/>
         <source>Long-session wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="34"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="163"/>
         <source>Hard wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdi wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="35"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="164"/>
         <source>Shelf-stable wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="165"/>
         <source>Instant attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za trenutnu privlačnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
         <source>Long-session food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
         <source>Prebaiting bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za prihranjivanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="173"/>
         <source>Shelf-stable bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
@@ -33509,88 +33509,88 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
         <source>Colour / visual signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Boja / vizualni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
         <source>Cold-water activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivacija u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
         <source>Colour / visual support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška bojom / vizualna podrška</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
         <source>Lightweight structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagana struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="280"/>
         <source>Dry binder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura sa suhim vezivom</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
         <source>Low-oil base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza s malo ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
         <source>Soluble protein support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška topljivim proteinima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
         <source>Digestible carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivi nosač</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
         <source>Suggested Ingredient Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Predloženi smjer sastojaka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="378"/>
         <source>Recommended roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučene uloge:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
         <source>Catalog not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nije dostupan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
         <source>No target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema cilja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="383"/>
         <source>Choose a primary strategy to see suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite primarnu strategiju kako biste vidjeli prijedloge.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="387"/>
         <source>Catalog matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podudaranja u katalogu:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="389"/>
         <source>No matching catalog ingredients found for this strategy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu strategiju nisu pronađeni odgovarajući sastojci u katalogu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="399"/>
         <source>Suggestions are based on simple strategy/category matching only. They are not automatically added to the recipe yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijedlozi se temelje samo na jednostavnom podudaranju strategije/kategorije. Još se ne dodaju automatski u recept.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="27"/>
         <source>Choose a primary strategy to see guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite primarnu strategiju kako biste vidjeli smjernice.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="70"/>
@@ -33600,106 +33600,106 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="176"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="28"/>
         <source>Winter bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimski mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="29"/>
         <source>Cold-water bait with fast activation and easy digestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za hladnu vodu s brzom aktivacijom i lakom probavom.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>soluble protein</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivi protein</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="30"/>
         <source>digestible base</source>
-        <translation type="unfinished"></translation>
+        <translation>probavljiva baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="31"/>
         <source>low-oil attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>atraktor s malo ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <source>low oil</source>
-        <translation type="unfinished"></translation>
+        <translation>malo ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="32"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>high digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>visoka probavljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="33"/>
         <source>good solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>dobra topljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="34"/>
         <source>avoid excessive oil</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte previše ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="35"/>
         <source>avoid heavy fatty profile</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte težak masni profil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="73"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="36"/>
         <source>Spring / autumn bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Proljetni / jesenski mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="37"/>
         <source>Balanced seasonal bait for changing water temperatures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen sezonski mamac za promjenjive temperature vode.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <source>seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>sezonska baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="38"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>moderate attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>umjereni atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="39"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>binder balance</source>
-        <translation type="unfinished"></translation>
+        <translation>ravnoteža veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>balanced seasonal base</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnotežena sezonska baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="40"/>
         <source>moderate leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>umjereno otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="41"/>
         <source>temperature tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerancija na temperaturu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="42"/>
         <source>avoid extreme seasonal bias</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte ekstremnu sezonsku pristranost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="43"/>
         <source>watch temperature swings</source>
-        <translation type="unfinished"></translation>
+        <translation>pazite na promjene temperature</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="69"/>
@@ -33708,32 +33708,32 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="178"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="44"/>
         <source>Summer bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljetni mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="45"/>
         <source>Warmer-water bait with stronger food signal and sustained release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za topliju vodu sa snažnijim signalom hrane i produljenim otpuštanjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>food base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="46"/>
         <source>birdfood or cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>nosač od hrane za ptice ili žitarica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="47"/>
         <source>marine attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>morski atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
         <source>stronger food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>snažniji signal hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="48"/>
@@ -33741,22 +33741,22 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="195"/>
         <source>controlled leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirano otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="49"/>
         <source>durable structure</source>
-        <translation type="unfinished"></translation>
+        <translation>izdržljiva struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="50"/>
         <source>avoid overloading solubles</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte preopterećenje topljivim tvarima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="51"/>
         <source>watch softness in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>pazite na mekoću u toploj vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33764,7 +33764,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
         <source>Hardening binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezivo za stvrdnjavanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="32"/>
@@ -33773,7 +33773,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
         <source>Durability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška izdržljivosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="33"/>
@@ -33785,7 +33785,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
         <source>Attractor carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosač atraktora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="34"/>
@@ -33796,7 +33796,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
         <source>Hardness / durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća / izdržljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="37"/>
@@ -33805,7 +33805,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
         <source>Low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura s malim otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="60"/>
@@ -33817,7 +33817,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="166"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="52"/>
         <source>High attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka privlačnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="41"/>
@@ -33826,7 +33826,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
         <source>Oil / energy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška uljem / energijom</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
@@ -33834,7 +33834,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <source>Economy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomično</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="162"/>
@@ -33842,87 +33842,87 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
         <source>Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
         <source>Premium competition signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium natjecateljski signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="29"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="129"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="155"/>
         <source>Wafter hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="38"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="131"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="143"/>
         <source>Pop-up hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="125"/>
         <source>New Winter Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi zimski mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="126"/>
         <source>New Summer Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi ljetni mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="128"/>
         <source>New High Attraction Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi mamac visoke privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="130"/>
         <source>New Digestibility Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi probavljivi mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="131"/>
         <source>New Food Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi hranidbeni mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="132"/>
         <source>New Economy Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi ekonomični mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="133"/>
         <source>New Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="134"/>
         <source>New Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="135"/>
         <source>New High Buoyancy Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi pop-up visoke plovnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="136"/>
         <source>New Neutral Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi neutralni wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="137"/>
         <source>New Visual Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi vizualni pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="138"/>
         <source>New Hard Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi tvrdi mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
@@ -33932,88 +33932,88 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
         <source>Whole egg powder + water</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu + voda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="156"/>
         <source>Manual / no egg guidance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno / bez smjernica za jaja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
         <source>Not considered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije razmatrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
         <source>Hard hookbait structure conflicts with fast leakage. Leakage additions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura tvrdog mamca za udicu u sukobu je s brzim otpuštanjem. Dodaci za otpuštanje su ograničeni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="305"/>
         <source>High attraction and low leakage pull in opposite directions. Suggestions are balanced conservatively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka privlačnost i malo otpuštanje vuku u suprotnim smjerovima. Prijedlozi su uravnoteženi oprezno.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="310"/>
         <source>Digestibility and resistance goals can conflict because resistance usually increases hardness. Suggestions are limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljevi probavljivosti i otpornosti mogu biti u sukobu jer otpornost obično povećava tvrdoću. Prijedlozi su ograničeni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="315"/>
         <source>Low-cost formulation and Premium budget conflict. Budget suggestions are treated as guidance only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskobudžetna formulacija i Premium budžet su u sukobu. Prijedlozi za budžet smatraju se samo smjernicama.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="320"/>
         <source>Economy budget limits premium suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomični budžet ograničava premium prijedloge.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="53"/>
         <source>Fast-response bait designed to create a strong attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac brzog odziva osmišljen za stvaranje snažnog signala privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="54"/>
         <source>yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>ekstrakt kvasca</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="55"/>
         <source>liver / krill / GLM style signals</source>
-        <translation type="unfinished"></translation>
+        <translation>signali tipa jetra / kril / GLM</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivi atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="56"/>
         <source>amino signal</source>
-        <translation type="unfinished"></translation>
+        <translation>aminokiselinski signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="57"/>
         <source>fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>brzo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="58"/>
         <source>avoid too many strong attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte previše jakih atraktora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="59"/>
         <source>avoid unbalanced leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte neuravnoteženo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="72"/>
@@ -34023,53 +34023,53 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="171"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="60"/>
         <source>Digestibility focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na probavljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="61"/>
         <source>Food bait focused on easy digestion and long-term acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac usmjeren na laku probavu i dugoročno prihvaćanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>predigested protein</source>
-        <translation type="unfinished"></translation>
+        <translation>predprobavljeni protein</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="62"/>
         <source>milk / yeast support</source>
-        <translation type="unfinished"></translation>
+        <translation>podrška mlijekom / kvascem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="63"/>
         <source>low heavy filler</source>
-        <translation type="unfinished"></translation>
+        <translation>malo teških punila</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>digestible proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>probavljivi proteini</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="64"/>
         <source>controlled fat</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirana mast</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="65"/>
         <source>low heavy fillers</source>
-        <translation type="unfinished"></translation>
+        <translation>malo teških punila</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="66"/>
         <source>avoid stripping all food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte uklanjanje cijelog signala hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>pazite na odnos vezanja i topljivosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -34077,128 +34077,128 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="68"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="69"/>
         <source>Recipe direction focused on preservation, controlled water activity, and stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer recepta usmjeren na konzerviranje, kontroliranu aktivnost vode i stabilnost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>humectant</source>
-        <translation type="unfinished"></translation>
+        <translation>humektant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="71"/>
         <source>salt</source>
-        <translation type="unfinished"></translation>
+        <translation>sol</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="72"/>
         <source>preservative</source>
-        <translation type="unfinished"></translation>
+        <translation>konzervans</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="73"/>
         <source>low-free-water liquid system</source>
-        <translation type="unfinished"></translation>
+        <translation>tekući sustav s malo slobodne vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>controlled free water</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirana slobodna voda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="74"/>
         <source>preservative system</source>
-        <translation type="unfinished"></translation>
+        <translation>sustav konzervansa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="75"/>
         <source>stable moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna vlaga</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="76"/>
         <source>recipe quality and shelf stability are separate</source>
-        <translation type="unfinished"></translation>
+        <translation>kvaliteta recepta i trajnost na polici odvojeni su</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="77"/>
         <source>control water phase, not just moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirajte vodenu fazu, ne samo vlagu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="79"/>
         <source>Buoyant hookbait direction with lightweight structure and controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer plovnog mamca za udicu s laganom strukturom i kontroliranim otpuštanjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>pop-up baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="82"/>
         <source>lightweight structural powder</source>
-        <translation type="unfinished"></translation>
+        <translation>lagani strukturni prah</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="134"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivi atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <source>buoyancy structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura plovnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="84"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>low density</source>
-        <translation type="unfinished"></translation>
+        <translation>mala gustoća</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="86"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="137"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="144"/>
         <source>avoid making the mix too heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte previše tešku smjesu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="87"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="138"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="145"/>
         <source>protect buoyancy base percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>zaštitite postotak baze za plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
@@ -34207,7 +34207,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
@@ -34215,7 +34215,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
         <source>Pop-up base</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
@@ -34223,19 +34223,19 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
         <source>Wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <source>Marine / fishmeal heavy</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglašeno morsko / riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <source>Balanced commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo komercijalno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
@@ -34248,13 +34248,13 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
         <source>Birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <source>Sweet / creamy milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Slatko / kremasto mlijeko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
@@ -34265,249 +34265,249 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <source>Nut / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Orašasti plodovi / sjemenke</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
         <source>Custom guided selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni vođeni odabir</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Created with Guided Recipe Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno vođenim graditeljem recepata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
         <source>Recipe name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>(unnamed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez naziva)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
         <source>Base profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni profil:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
         <source>Reference id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni ID: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <source>Recipe type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>Usage purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjena:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Primary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
         <source>Secondary: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarna: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
         <source>Budget: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budžet: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <source>Manual base replacements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručne zamjene baze:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
         <source>Budget substitutions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjene radi budžeta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo su zamjene referentne baze u ekonomičnom načinu, a ne dodatni sastojci.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjet: ekonomične zamjene su heurističke; pregledajte konačnu ravnotežu ako mnoge zamjene ciljaju slične sastojke.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
         <source>Optional extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezni dodaci:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
         <source>Dry extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhi dodaci:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
         <source>Liquid extras:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekući dodaci:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <source>Optional reference liquids:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezne referentne tekućine:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <source>None selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa nije odabrano</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Hydration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Eggs per kg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja po kg: %1</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <source>Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
         <source>Dry base:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha baza:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
         <source>Reference dry total: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni ukupni suhi udio: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
         <source>Created with Free Experiment Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno u slobodnom eksperimentalnom laboratoriju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
         <source>No ingredients were added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan sastojak nije dodan automatski.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="89"/>
         <source>Balanced buoyancy hookbait direction with reduced weight and stable structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer uravnoteženog plovnog mamca za udicu sa smanjenom težinom i stabilnom strukturom.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>wafter base</source>
-        <translation type="unfinished"></translation>
+        <translation>wafter baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="91"/>
         <source>density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>sastojak za uravnoteženje gustoće</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="92"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="136"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="157"/>
         <source>binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sustav veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <source>balanced buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnotežena plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>stable binders</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="94"/>
         <source>controlled density</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirana gustoća</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="95"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="160"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="168"/>
         <source>avoid drifting into full sinking bait</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte prelazak u potpuno tonući mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="161"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="169"/>
         <source>balance density carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>pažljivo uravnotežite gustoću</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="98"/>
         <source>Durable hookbait direction designed for strength and resistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer izdržljivog mamca za udicu osmišljen za čvrstoću i otpornost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>binder</source>
-        <translation type="unfinished"></translation>
+        <translation>vezivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="99"/>
         <source>hardening protein</source>
-        <translation type="unfinished"></translation>
+        <translation>protein za stvrdnjavanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="100"/>
         <source>low-leakage structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura s malim otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>strong binders</source>
-        <translation type="unfinished"></translation>
+        <translation>jaka veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="101"/>
         <source>low breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>sporo raspadanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="102"/>
         <source>nuisance resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>otpornost na neželjene ribe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="103"/>
         <source>avoid making bait nutritionally dead</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte nutritivno „mrtav” mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="104"/>
         <source>hardness should not kill all leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>tvrdoća ne bi trebala ukloniti svo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
@@ -34515,12 +34515,12 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="105"/>
         <source>Custom / experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeno / eksperimentalno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="106"/>
         <source>Free-form guided target for testing a custom bait idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodni vođeni cilj za testiranje vlastite ideje mamca.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="68"/>
@@ -34531,7 +34531,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
@@ -37948,7 +37948,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="11"/>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="12"/>
@@ -37998,7 +37998,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="21"/>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="22"/>
@@ -38018,7 +38018,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="25"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="26"/>
@@ -38696,17 +38696,17 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
         <source>Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
         <source>Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
@@ -39318,7 +39318,7 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
         <source>Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajan na polici</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
