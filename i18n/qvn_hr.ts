@@ -191,7 +191,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
@@ -432,7 +432,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
@@ -686,7 +686,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
@@ -2121,7 +2121,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
@@ -6157,7 +6157,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6167,7 +6167,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
@@ -8188,7 +8188,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
@@ -8200,7 +8200,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
@@ -8785,12 +8785,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="185"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="187"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
@@ -9423,7 +9423,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
@@ -9753,7 +9753,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži detaljnu dijagnostiku</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
@@ -13447,7 +13447,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="27"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
@@ -13596,7 +13596,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13611,7 +13611,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13917,7 +13917,7 @@ Reference description:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
@@ -14677,7 +14677,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
@@ -15686,7 +15686,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="209"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="220"/>
@@ -15798,7 +15798,7 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="465"/>
@@ -16289,7 +16289,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
@@ -18388,7 +18388,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="44"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos tekućina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
@@ -19783,7 +19783,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>plovnost</translation>
     </message>
 </context>
 <context>
@@ -21244,7 +21244,7 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
@@ -22955,7 +22955,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="83"/>
@@ -23159,7 +23159,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="106"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
@@ -24559,7 +24559,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekući sastojci</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
@@ -24801,7 +24801,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
@@ -24898,7 +24898,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="36"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="45"/>
@@ -25899,7 +25899,7 @@ Continue anyway?</source>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
@@ -25979,7 +25979,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Začinjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27002,7 +27002,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="958"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
@@ -27072,7 +27072,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -28779,7 +28779,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
@@ -30123,7 +30123,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="254"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
@@ -30134,7 +30134,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="274"/>
@@ -31677,7 +31677,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
@@ -32698,7 +32698,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="35"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnostika recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeWarningDialog.cpp" line="36"/>
@@ -32944,7 +32944,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
@@ -34536,42 +34536,42 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="108"/>
         <source>Balanced food-base direction for general sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen smjer baze hrane za uobičajene sesije.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="109"/>
         <source>fishmeal or cereal base</source>
-        <translation type="unfinished"></translation>
+        <translation>baza od ribljeg brašna ili žitarica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="110"/>
         <source>moderate soluble attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>umjereni topljivi atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="111"/>
         <source>binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>vezivo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="112"/>
         <source>stable base</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="113"/>
         <source>session durability</source>
-        <translation type="unfinished"></translation>
+        <translation>izdržljivost tijekom sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="114"/>
         <source>avoid overloading extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte preopterećenje krajnostima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="115"/>
         <source>keep leakage predictable</source>
-        <translation type="unfinished"></translation>
+        <translation>održavajte predvidljivo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="73"/>
@@ -34580,42 +34580,42 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="59"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="116"/>
         <source>Nutrient-dense feeding bait direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer hranidbenog mamca bogatog hranjivim tvarima.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="117"/>
         <source>cereal carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>nosač od žitarica</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="118"/>
         <source>marine or milk signal</source>
-        <translation type="unfinished"></translation>
+        <translation>morski ili mliječni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="119"/>
         <source>food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="120"/>
         <source>balanced protein</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnoteženi protein</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="121"/>
         <source>avoid excessive oil in warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte previše ulja u toploj vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="122"/>
         <source>watch total soluble load</source>
-        <translation type="unfinished"></translation>
+        <translation>pazite na ukupno topljivo opterećenje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="74"/>
@@ -34626,48 +34626,48 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
         <source>Low-cost formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskobudžetna formulacija</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="124"/>
         <source>Economical formulation using staple carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekonomična formulacija s osnovnim nosačima.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>staple flours</source>
-        <translation type="unfinished"></translation>
+        <translation>osnovna brašna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="125"/>
         <source>economy carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomični nosači</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="126"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>simple attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>jednostavni atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="127"/>
         <source>economical carriers</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomični nosači</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="128"/>
         <source>repeatable mix</source>
-        <translation type="unfinished"></translation>
+        <translation>ponovljiva smjesa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="129"/>
         <source>avoid sacrificing all nutrition for cost</source>
-        <translation type="unfinished"></translation>
+        <translation>ne žrtvujte svu nutritivnu vrijednost zbog troška</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>provjerite čvrstoću vezanja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="62"/>
@@ -34676,22 +34676,22 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="63"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="131"/>
         <source>Popup balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi pop-up</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="132"/>
         <source>Balanced buoyant hookbait with controlled leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen plovni mamac za udicu s kontroliranim otpuštanjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="133"/>
         <source>lightweight powder</source>
-        <translation type="unfinished"></translation>
+        <translation>lagani prah</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="135"/>
         <source>buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="63"/>
@@ -34699,37 +34699,37 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="65"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>High buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="139"/>
         <source>Maximum lift pop-up direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer pop-upa s maksimalnim uzgonom.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>cork / airball</source>
-        <translation type="unfinished"></translation>
+        <translation>pluto / airball</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="140"/>
         <source>minimal dense meals</source>
-        <translation type="unfinished"></translation>
+        <translation>minimalno gustih brašna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="141"/>
         <source>binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>ljuska od veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="142"/>
         <source>maximum lift</source>
-        <translation type="unfinished"></translation>
+        <translation>maksimalni uzgon</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="143"/>
         <source>air / cork structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura od zraka / pluta</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="66"/>
@@ -34737,48 +34737,48 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="66"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="146"/>
         <source>Washed-out / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprano / vizualno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="147"/>
         <source>Subtle visual and flavour contrast for cautious fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suptilan vizualni i aromatski kontrast za oprezne ribe.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <source>colour / visual</source>
-        <translation type="unfinished"></translation>
+        <translation>boja / vizualno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="148"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>soft flavour</source>
-        <translation type="unfinished"></translation>
+        <translation>blaga aroma</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="149"/>
         <source>low noise attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>nenametljivi atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="150"/>
         <source>visual contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>vizualni kontrast</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="151"/>
         <source>subtle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>suptilno otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="152"/>
         <source>avoid invisible bait with zero signal</source>
-        <translation type="unfinished"></translation>
+        <translation>izbjegavajte nevidljiv mamac bez signala</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="153"/>
         <source>balance subtle vs blank</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnotežite suptilno i prazno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="57"/>
@@ -34787,27 +34787,27 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="68"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="154"/>
         <source>Wafter balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="155"/>
         <source>Neutral-density hookbait with stable binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za udicu neutralne gustoće sa stabilnim vezivom.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="156"/>
         <source>density balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnoteženje gustoće</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="158"/>
         <source>neutral density</source>
-        <translation type="unfinished"></translation>
+        <translation>neutralna gustoća</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="159"/>
         <source>repeatable shape</source>
-        <translation type="unfinished"></translation>
+        <translation>ponovljiv oblik</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="58"/>
@@ -34815,64 +34815,64 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="70"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="162"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna plovnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="163"/>
         <source>Fine-tuned sinking-neutral wafter direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer fino podešenog waftera koji tone neutralno.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="164"/>
         <source>density powder</source>
-        <translation type="unfinished"></translation>
+        <translation>prah za gustoću</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="165"/>
         <source>fine-tuned meal mix</source>
-        <translation type="unfinished"></translation>
+        <translation>fino podešena smjesa brašna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="166"/>
         <source>density tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>podešavanje gustoće</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="167"/>
         <source>slow breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>sporo raspadanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="96"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladna voda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="184"/>
         <source>soluble digestible signal</source>
-        <translation type="unfinished"></translation>
+        <translation>topljiv probavljiv signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="185"/>
         <source>fast activation</source>
-        <translation type="unfinished"></translation>
+        <translation>brza aktivacija</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="97"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>Warm water</source>
-        <translation type="unfinished"></translation>
+        <translation>Topla voda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="186"/>
         <source>stable food base</source>
-        <translation type="unfinished"></translation>
+        <translation>stabilna baza hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="187"/>
         <source>sustained leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>produljeno otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="88"/>
@@ -34880,17 +34880,17 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="98"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>Instant action</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno djelovanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="188"/>
         <source>hydrolysate / soluble attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>hidrolizat / topljivi atraktor</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="189"/>
         <source>early signal release</source>
-        <translation type="unfinished"></translation>
+        <translation>rano otpuštanje signala</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="89"/>
@@ -34898,94 +34898,94 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="99"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>Long session</source>
-        <translation type="unfinished"></translation>
+        <translation>Duga sesija</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="190"/>
         <source>digestible base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>probavljivi bazni sastojci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="191"/>
         <source>sustained food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>produljeni signal hrane</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="100"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="192"/>
         <source>High pressure water</source>
-        <translation type="unfinished"></translation>
+        <translation>Vode pod velikim pritiskom</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>balanced subtle attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>uravnoteženi suptilni atraktori</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="193"/>
         <source>natural profile</source>
-        <translation type="unfinished"></translation>
+        <translation>prirodni profil</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="101"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <source>Nuisance fish resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Otporan na neželjene ribe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="194"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>harder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>tvrđa struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="102"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <source>Crayfish / crab resistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Otporan na rakove</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="196"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>hard binder system</source>
-        <translation type="unfinished"></translation>
+        <translation>sustav tvrdog veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="197"/>
         <source>stronger physical durability</source>
-        <translation type="unfinished"></translation>
+        <translation>veća fizička izdržljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="103"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>Low cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski trošak</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="198"/>
         <source>economical base ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>ekonomični bazni sastojci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="199"/>
         <source>cost-controlled ingredient choice</source>
-        <translation type="unfinished"></translation>
+        <translation>odabir sastojaka uz kontrolu troška</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="104"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="200"/>
         <source>Premium / competition</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium / natjecanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="201"/>
         <source>premium attractor system</source>
-        <translation type="unfinished"></translation>
+        <translation>premium sustav atraktora</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="202"/>
         <source>high performance signal</source>
-        <translation type="unfinished"></translation>
+        <translation>signal visokih performansi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="90"/>
@@ -34993,17 +34993,17 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="88"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>Low leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="203"/>
         <source>binder / gluten structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura od veziva / glutena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="204"/>
         <source>tighter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>čvršća struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="91"/>
@@ -35011,17 +35011,17 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="89"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>High leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="205"/>
         <source>soluble hydrolysate layer</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivi sloj hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="206"/>
         <source>faster soluble signal</source>
-        <translation type="unfinished"></translation>
+        <translation>brži topljivi signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="84"/>
@@ -35033,12 +35033,12 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
         <source>Nuisance fish resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpornost na neželjene ribe</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="208"/>
         <source>harder physical structure</source>
-        <translation type="unfinished"></translation>
+        <translation>tvrđa fizička struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="85"/>
@@ -35049,12 +35049,12 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
         <source>Crayfish / crab resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpornost na rakove</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="210"/>
         <source>stronger binder shell</source>
-        <translation type="unfinished"></translation>
+        <translation>jača ljuska od veziva</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="82"/>
@@ -35062,12 +35062,12 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="93"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="211"/>
         <source>Fast leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="212"/>
         <source>early soluble burst</source>
-        <translation type="unfinished"></translation>
+        <translation>rani topljivi nalet</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="83"/>
@@ -35075,17 +35075,17 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="94"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>Slow leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="213"/>
         <source>casein / milk binder</source>
-        <translation type="unfinished"></translation>
+        <translation>kazein / mliječno vezivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="214"/>
         <source>controlled timed release</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrolirano vremensko otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="94"/>
@@ -35104,7 +35104,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
         <source>Base / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="95"/>
@@ -35127,7 +35127,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <source>Binder / structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezivo / struktura</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="96"/>
@@ -35148,7 +35148,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
         <source>Cereal / carrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitarice / nosač</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="97"/>
@@ -35160,7 +35160,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <source>Fishmeal / marine meal</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno / morsko brašno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="98"/>
@@ -35173,7 +35173,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <source>Digestible bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljiva masa</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -35201,7 +35201,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="99"/>
@@ -35223,7 +35223,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="100"/>
@@ -35240,7 +35240,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
         <source>Protein boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačanje proteina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="101"/>
@@ -35256,7 +35256,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
         <source>Solubility / leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost / otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="102"/>
@@ -35264,7 +35264,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
         <source>Warm-water food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal hrane za toplu vodu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="103"/>
@@ -35282,7 +35282,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
         <source>Long-session food signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal hrane za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="86"/>
@@ -35298,34 +35298,34 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
         <source>Flavour / sweetener</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma / sladilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <source>Insect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <source>Spicy</source>
-        <translation type="unfinished"></translation>
+        <translation>Začinjeno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
         <source>Fruit / sweet fruit (blueprint pending)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voće / slatko voće (nacrt u pripremi)</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
         <source>Pop-up Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca pop-up baze</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="306"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="332"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
         <source>Buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="308"/>
@@ -35333,74 +35333,74 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
         <source>Buoyancy / density</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost / gustoća</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="311"/>
         <source>Wafter Base Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca wafter baze</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="333"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
         <source>Density balancing ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak za uravnoteženje gustoće</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>flavour / sweetener accent</source>
-        <translation type="unfinished"></translation>
+        <translation>naglasak arome / sladila</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="216"/>
         <source>palatability accent</source>
-        <translation type="unfinished"></translation>
+        <translation>naglasak ukusnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus dizajna:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="326"/>
         <source>Targets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljevi:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="328"/>
         <source>Ingredient roles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloge sastojaka:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="330"/>
         <source>Watch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazite:</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeImportFamily.cpp" line="52"/>
         <source>Imported from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeno iz datoteke</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="142"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source>Keep Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži promjenu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/PopupJarSimulation.cpp" line="66"/>
         <source>Status: %1 (~%2 h in water)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1 (~%2 h u vodi)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdding.cpp" line="115"/>
         <source>Ingredient added to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak dodan u recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
@@ -35408,32 +35408,32 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="454"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte predložene prilagodbe recepta prije primjene bilo kakve promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="378"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="383"/>
         <source>No improvement preview is available for the current data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za trenutne podatke nije dostupan pregled poboljšanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="30"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="110"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="32"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorite potpuno dijagnostičko izvješće. Ovo ne mijenja recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="384"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="455"/>
         <source>Select a recipe to review improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="293"/>
@@ -35443,12 +35443,12 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekući sastojci</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
         <source>Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="296"/>
@@ -35458,38 +35458,38 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="297"/>
         <source>Wet dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokro tijesto</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="298"/>
         <source>Finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="299"/>
         <source>Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Prinos</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="301"/>
         <source>Rolling hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija za valjanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="302"/>
         <source>Rolling dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Valjanje tijesta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="305"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="393"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="402"/>
         <source>Scale factor: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor skaliranja: %1x</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="415"/>
@@ -35497,7 +35497,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="309"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
         <source>55%</source>
-        <translation type="unfinished"></translation>
+        <translation>55%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="416"/>
@@ -35505,180 +35505,180 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="417"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="306"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
-        <translation type="unfinished"></translation>
+        <translation>65%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="472"/>
         <source>Recipe analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="477"/>
         <source>Recipe Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="478"/>
         <source>Recipe information</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="479"/>
         <source>Recipe information content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadržaj podataka o receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="164"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
         <source>Residual moisture (Air Dried est.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <source>Nutrition (dry mix):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana (suha smjesa):</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="487"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Total cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnostika recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak dijagnostičkih nalaza. Za potpuno izvješće koristite Prikaži detaljnu dijagnostiku, a za pregled predloženih prilagodbi Poboljšaj.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="493"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="494"/>
         <source>View Detailed Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži detaljnu dijagnostiku</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="495"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <source>Improve</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
         <source>Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte količine sastojaka i tekućina za odabranu ciljnu veličinu proizvodne serije. Za pripremu koristite karticu Proizvodne serije, a Potvrdi proizvodnu seriju za upis u dnevnik proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
         <source> kg</source>
-        <translation type="unfinished"></translation>
+        <translation> kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled ciljne veličine proizvodne serije. Promjena ove vrijednosti ne bilježi proizvodnju.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
         <source>Target hydration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna hidratacija</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Liquid Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos tekućina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
         <source>View estimated liquid water and dry matter contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>View Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži posudu tekućina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="513"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="517"/>
         <source>Accept inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvati promjene zalihe</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="27"/>
         <source>This suggestion cannot be applied to the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="32"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="166"/>
         <source>Optimizer backend is disabled for rebuild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozadinski optimizator onemogućen je radi ponovne izgradnje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="206"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="217"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="250"/>
         <source>Apply Improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni poboljšanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="125"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="126"/>
         <source>v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="124"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="125"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="129"/>
         <source>Read-only Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
@@ -35696,82 +35696,82 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Usage %</source>
-        <translation type="unfinished"></translation>
+        <translation>Udio %</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="101"/>
         <source>No direct contribution to the selected metric can be attributed to this ingredient from the current analysis ledgers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz trenutnih analitičkih evidencija ovom sastojku ne može se pripisati izravan doprinos odabranoj metrici.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi laboratorijski recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="115"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="47"/>
         <source>Usage Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjena:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="50"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="51"/>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="75"/>
         <source>Please enter a recipe name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite naziv recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="83"/>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvostruki naziv</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="84"/>
         <source>A lab recipe with this name already exists. Enter a different name or change the type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="168"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="104"/>
         <source>Lab recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorijski recept izrađen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="171"/>
         <source>Recipe created</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept izrađen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="194"/>
         <source>Rename Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Preimenuj recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
         <source>Recipe renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept preimenovan</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
@@ -35779,47 +35779,47 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="436"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="439"/>
         <source>Save as My Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi kao Moj recept</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="215"/>
         <source>Please select a lab recipe first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite laboratorijski recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
         <source>Saved as My Recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremljeno kao Moj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>All ingredients are available in Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sastojci dostupni su u zalihi.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Some ingredients are not in your inventory yet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci još nisu u vašoj zalihi:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="281"/>
         <source>…and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>…i još %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="114"/>
         <source>&quot;%1&quot; is not an amount; the previous value is kept. Type a number such as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije količina; zadržana je prethodna vrijednost. Upišite broj, npr. %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="120"/>
         <source>&quot;%1&quot; was not accepted: it is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nije prihvaćeno: nije broj.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="150"/>
         <source>Maximum allowed here is %1% to keep total at 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovdje je najveća dopuštena vrijednost %1% kako bi ukupno ostalo 100%.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="389"/>
@@ -37968,7 +37968,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="15"/>
         <source>Cold water</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladna voda</translation>
     </message>
     <message>
         <location filename="../src/reference/BuiltInReferenceProfileTexts.cpp" line="16"/>
@@ -38210,7 +38210,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="32"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="33"/>
@@ -38225,7 +38225,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="35"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="36"/>
@@ -38733,7 +38733,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <source>Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38774,7 +38774,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Neutral buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
@@ -38789,7 +38789,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
