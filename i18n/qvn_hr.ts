@@ -411,7 +411,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
@@ -2226,7 +2226,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
@@ -2482,7 +2482,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno QVN mapiranje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
@@ -2492,7 +2492,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno QVN mapiranje: (nema)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
@@ -2665,7 +2665,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
@@ -3074,7 +3074,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviraj</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
@@ -4118,68 +4118,69 @@ After: %2
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Update check</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="138"/>
         <source>Update information from the server is incomplete or outdated. Downloading is disabled until a complete release manifest is published.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o ažuriranju s poslužitelja nepotpuni su ili zastarjeli. Preuzimanje je onemogućeno dok se ne objavi potpuni manifest izdanja.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
         <source>Invalid update information was received. No download was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljeni su nevaljani podaci o ažuriranju. Preuzimanje nije pokrenuto.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
         <source>Update server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslužitelj za ažuriranja nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nije moguće pristupiti poslužitelju za ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja nije uspjela</translation>
     </message>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Unable to check for updates right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nije moguće provjeriti ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno je ažuriranje</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupna je novija verzija Quorvanea.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna verzija: %1
+Najnovija verzija: %2</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomene o izdanju:</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nisu navedene)</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi / ažuriraj</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
@@ -4191,12 +4192,12 @@ Latest version: %2</source>
         <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaliraj ažuriranje</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje je uspješno preuzeto i provjereno.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
@@ -4204,19 +4205,22 @@ Latest version: %2</source>
 Available version: %2
 
 Quorvane will close so the installer can replace application files. Your recipes, inventory, settings, batches and production history are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna verzija: %1
+Dostupna verzija: %2
+
+Quorvane će se zatvoriti kako bi instalacijski program mogao zamijeniti datoteke aplikacije. Vaši recepti, zaliha, postavke, proizvodne serije i povijest proizvodnje ostaju sačuvani.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
         <source>Install later</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaliraj kasnije</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
@@ -4226,55 +4230,58 @@ Quorvane will close so the installer can replace application files. Your recipes
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulacija • Zaliha • Proizvodnja • Sljedivost</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesionalni sustav za računala za precizno osmišljavanje, izračun troškova i reprodukciju recepata za mamce.
+
+Izrađen da zamijeni proračunske tablice strukturiranom proizvodnom logikom i potpunom sljedivošću proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija: %1</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis promjena</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 %2
+Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quorvaneu</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite najnoviju verziju Quorvanea.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje ažuriranja…</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
@@ -4285,32 +4292,32 @@ All rights reserved.</source>
         <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
         <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjereni instalacijski program nije bilo moguće pokrenuti. Pokušajte ponovno preuzeti.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje ažuriranja nije uspjelo. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera nije uspjela</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzeto ažuriranje nije bilo moguće provjeriti. Instalacijski program nije pokrenut.</translation>
     </message>
 </context>
 <context>
@@ -4341,17 +4348,17 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="80"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="87"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="88"/>
@@ -4361,27 +4368,27 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="94"/>
         <source>Usage min %</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. udio %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="95"/>
         <source>Usage max %</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. udio %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="96"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="97"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="98"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="100"/>
@@ -4396,94 +4403,94 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="102"/>
         <source>Contains dry egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrži suho jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="103"/>
         <source>Dry egg powder content</source>
-        <translation type="unfinished"></translation>
+        <translation>Udio suhog jajeta u prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="108"/>
         <source>Dry egg powder %</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho jaje u prahu %</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="110"/>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi sliku</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="116"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="118"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="127"/>
         <source>Keep your own ingredient name and values while using selected QVN reference data for advanced analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržite vlastiti naziv i vrijednosti sastojka uz korištenje odabranih QVN referentnih podataka za naprednu analizu.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="129"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite tehnički najsličniji sastojak. Referentni podaci možda neće točno odgovarati vašem proizvodu.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="131"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="457"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dodijeljena referenca</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="135"/>
         <source>Use reference amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi referentni aminokiselinski profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="136"/>
         <source>Use reference functional classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi referentnu funkcionalnu klasifikaciju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="137"/>
         <source>Use reference behavior metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi referentne metapodatke o ponašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="144"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodijeli referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="145"/>
         <source>Change reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="146"/>
         <source>Remove reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="150"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="157"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="492"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno QVN mapiranje: (nema)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="162"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="165"/>
@@ -4493,12 +4500,12 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi sliku</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="202"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slike (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="242"/>
@@ -4508,82 +4515,82 @@ All rights reserved.</source>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="261"/>
         <source>Edit Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="263"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="459"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil nedostaje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="461"/>
         <source>Reference profile applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjen referentni profil: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="469"/>
         <source>Amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="470"/>
         <source>Functional tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne oznake</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="471"/>
         <source>Secondary classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarna klasifikacija</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="472"/>
         <source>Behavioral metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci o ponašanju</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="473"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="474"/>
         <source>Applied fields: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjena polja: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="475"/>
         <source>Not applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije primijenjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil dostupan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="477"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="489"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno QVN mapiranje: %1</translation>
     </message>
 </context>
 <context>
@@ -5316,7 +5323,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodnja</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="294"/>
@@ -5429,7 +5436,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
@@ -8194,7 +8201,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
@@ -8224,7 +8231,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
@@ -13546,7 +13553,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
@@ -13591,7 +13598,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -13626,7 +13633,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -14662,7 +14669,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="74"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
@@ -15314,7 +15321,7 @@ Reference description:
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="556"/>
@@ -16688,7 +16695,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
@@ -16718,7 +16725,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
@@ -17004,7 +17011,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
@@ -17032,14 +17039,14 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje serijama — %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="199"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="241"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17049,17 +17056,17 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostalo</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok trajanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
@@ -17069,47 +17076,47 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or switch its stock to lot tracking with one of the migrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj sastojak nije zabilježena nijedna serija. Izradite seriju ili jednom od migracija prebacite njegovu zalihu na praćenje po serijama.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradi seriju</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi seriju</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviraj seriju</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi…</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Migrate: opening lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracija: početna serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Migrate: start from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracija: početak od nule</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Suggest FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Predloži FIFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
         <source>Suggest FEFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Predloži FEFO</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="84"/>
@@ -17121,23 +17128,25 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
         <source>Mode: %1
 Aggregate quantity: %2 %3
 Lot remaining: %4 | Available: %5 | Active lots: %6 | Legacy unallocated: %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Način: %1
+Ukupna količina: %2 %3
+Preostalo u serijama: %4 | Dostupno: %5 | Aktivne serije: %6 | Naslijeđeno nedodijeljeno: %7</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="145"/>
         <source>No expiry recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="263"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviraj</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="279"/>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="288"/>
         <source>Adjust quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi količinu</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="289"/>
@@ -17206,7 +17215,7 @@ Supplier and expiry are not invented. Quantity is unchanged.</source>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
@@ -18111,7 +18120,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -18240,7 +18249,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
@@ -20329,7 +20338,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="422"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="423"/>
@@ -20636,7 +20645,7 @@ Target source: %6
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="122"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/NotesEditorDialog.cpp" line="135"/>
@@ -21070,141 +21079,141 @@ Target source: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="93"/>
         <source>No production data for this period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor: sastojaka ispod minimalne zalihe: %1.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>Production cost improved compared to last month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Improve drying efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="110"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="112"/>
         <source>Reduce production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Restock critical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="118"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Start production</source>
-        <translation type="unfinished"></translation>
+        <translation>Započnite proizvodnju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="127"/>
         <source>Production is running smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="128"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>%1 — %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%1 ingredients below minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojaka ispod minimalne zalihe: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
         <source>All ingredients above minimum stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>O pregledu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorna ploča proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodni mjesec</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeći mjesec</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
         <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi mjesec</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučene radnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjesečne performanse &amp; pregled sustava</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodnja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
@@ -21229,17 +21238,17 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvedeno kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosj. prinos %</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosj. trošak / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
@@ -21249,37 +21258,37 @@ Target source: %6
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend troška</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolji recept (kg ovaj mjesec)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje zalihe</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorna ploča pregleda</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak performansi proizvodnje na visokoj razini</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazuje mjesečne metrike i stanje zalihe</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj mjesec</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
@@ -21288,27 +21297,31 @@ Target source: %6
 • Average yield (finished vs wet dough)
 • Average production cost per kg
 • Total production cost</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ukupno proizvedenih serija
+• Ukupno proizvedenih kilograma
+• Prosječni prinos (gotovo u odnosu na mokro tijesto)
+• Prosječni trošak proizvodnje po kg
+• Ukupni trošak proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolji recept</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazuje recept s najvećim ukupnim obujmom proizvodnje ovaj mjesec.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenja o zalihi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje koliko je sastojaka ispod minimalne razine zalihe.</translation>
     </message>
 </context>
 <context>
@@ -22531,7 +22544,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
@@ -23122,7 +23135,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
@@ -23988,7 +24001,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
@@ -24328,7 +24341,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok trajanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
@@ -24356,7 +24369,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
@@ -24421,7 +24434,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
@@ -24629,7 +24642,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
@@ -24644,17 +24657,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Protein %</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fat %</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
         <source>Fiber %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
@@ -25429,7 +25442,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis promjena</translation>
     </message>
     <message>
         <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
@@ -25540,134 +25553,134 @@ Continue anyway?</source>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="16"/>
         <source>Explore ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Istražite sastojke</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
         <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte katalog sastojaka kako biste vidjeli sve sastojke dostupne u QVN-u. Po želji dodajte sastojke u Moje sastojke za svoju osobnu zbirku.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori katalog</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="20"/>
         <source>Add inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte zalihu</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
         <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sastojke koje trenutno imate na zalihi u Moju zalihu, uključujući količinu i trošak, kako bi recepti mogli odražavati dostupnost i trošak.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
         <source>Open Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori zalihu</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="24"/>
         <source>Create a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradite recept</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
         <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Započnite novi recept u Mojim receptima ili otvorite postojeći kako biste ga pregledali i prilagodili.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
         <location filename="../src/support/QuickStartGuide.cpp" line="35"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori Moje recepte</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="28"/>
         <source>Use Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite vođeni graditelj</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="29"/>
         <source>Try the Guided Builder in Recipe Lab for a step-by-step way to put together a new recipe idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprobajte vođeni graditelj u Laboratoriju recepata za sastavljanje nove ideje recepta korak po korak.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="31"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori vođeni graditelj</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="32"/>
         <source>Review analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte analizu</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="33"/>
         <source>Check Recipe Diagnosis, Critical Points and Suggested Improvements to understand how your recipe is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite dijagnozu recepta, kritične točke i predložena poboljšanja kako biste razumjeli kako je vaš recept izgrađen.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="36"/>
         <source>Prepare production</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripremite proizvodnju</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="37"/>
         <source>Use Batch Scaling to preview a target batch size, then Commit Batch when you are ready to record production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliranjem proizvodne serije pregledajte ciljnu veličinu serije, a zatim Potvrdi proizvodnu seriju kada ste spremni zabilježiti proizvodnju.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="39"/>
         <source>Open Batches</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="40"/>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte povijest</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="41"/>
         <source>The Production Log keeps a record of everything you have committed, for later reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje čuva zapis o svemu što ste potvrdili, za kasniju upotrebu.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="43"/>
         <source>Open Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori dnevnik proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="44"/>
         <source>Protect your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaštitite svoje podatke</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="45"/>
         <source>Create a backup from Settings so your recipes, inventory and production history are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izradite sigurnosnu kopiju u Postavkama kako bi vaši recepti, zaliha i povijest proizvodnje bili sigurni.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="47"/>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori postavke</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="66"/>
         <source>A short, self-paced guide to the main steps in Quorvane. Skip anything you already know — nothing here is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratak vodič vlastitim tempom kroz glavne korake u Quorvaneu. Preskočite sve što već znate — ništa ovdje nije obavezno.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="72"/>
         <source>Quorvane works fully offline. This guide is optional and never forces a particular order — visit steps in any order, any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane radi potpuno izvanmrežno. Ovaj vodič nije obavezan i nikada ne nameće određeni redoslijed — korake posjetite bilo kojim redom, bilo kada.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="28"/>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="35"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzi početak</translation>
     </message>
     <message>
         <location filename="../src/ui/help/QuickStartDialog.cpp" line="43"/>
@@ -25680,7 +25693,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="150"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktiraj podršku</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
@@ -27306,7 +27319,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
@@ -28991,7 +29004,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
@@ -29595,7 +29608,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -31619,7 +31632,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
@@ -32648,7 +32661,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodnja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
@@ -37821,7 +37834,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
@@ -37947,12 +37960,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="32"/>
         <source>Assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodijeli referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="36"/>
         <source>Choose the closest technically comparable ingredient. Reference data may not exactly match your product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite tehnički najsličniji sastojak. Referentni podaci možda neće točno odgovarati vašem proizvodu.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
@@ -37972,12 +37985,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
         <source>No reference assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dodijeljena referenca</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="125"/>
         <source>Reference profile missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil nedostaje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
@@ -37987,12 +38000,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
         <source>Amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil dostupan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="132"/>
         <source>Amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokiselinski profil nije dostupan</translation>
     </message>
 </context>
 <context>
@@ -38170,7 +38183,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="134"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="136"/>
@@ -38272,7 +38285,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="34"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="35"/>
@@ -38466,7 +38479,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
@@ -38780,7 +38793,7 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="93"/>
         <source>Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38871,7 +38884,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
@@ -39596,63 +39609,63 @@ The default settings are used and will not be saved in this session.</source>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="273"/>
         <source>Formulation &amp; Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligencija formulacije &amp; proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/app/ui/SplashScreen.cpp" line="274"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija %1</translation>
     </message>
     <message>
         <location filename="../src/app/ui/Startup.cpp" line="51"/>
         <source>Finalizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Završavanje…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="103"/>
         <source>Preparing interface…</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema sučelja…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="104"/>
         <source>Creating tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrada kartica…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="105"/>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje postavki…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="106"/>
         <location filename="../src/session/AppSession.cpp" line="107"/>
         <source>Creating feature tabs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="108"/>
         <source>Loading inventory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="109"/>
         <source>Loading recipes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje recepata…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="110"/>
         <source>Loading production log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="111"/>
         <source>Finalizing UI…</source>
-        <translation type="unfinished"></translation>
+        <translation>Završavanje sučelja…</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="112"/>
         <source>Starting application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokretanje aplikacije…</translation>
     </message>
 </context>
 <context>
@@ -40098,7 +40111,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
@@ -40158,107 +40171,107 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="41"/>
         <source>Quorvane Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošli u Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="64"/>
         <source>Welcome to Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrodošli u Quorvane</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="80"/>
         <source>Create, analyse, scale and manage boilie, Popup and Wafter recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađujte, analizirajte, skalirajte i upravljajte receptima za boilije, pop-upe i waftere.</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="84"/>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>1. Explore Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Istražite sastojke</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Dodajte u Moju zalihu</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>3. Create or Test a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Izradite ili testirajte recept</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>4. Prepare a Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Pripremite proizvodnu seriju</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="86"/>
         <source>5. Review Production History</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Pregledajte povijest proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="91"/>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brze radnje</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="93"/>
         <source>Open My Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori Moje recepte</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="94"/>
         <source>Try Recipe Lab</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprobaj Laboratorij recepata</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="95"/>
         <source>Open Guided Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori vođeni graditelj</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="98"/>
         <source>Open Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="99"/>
         <source>Open My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori Moju zalihu</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="100"/>
         <source>View Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži brzi početak</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="102"/>
         <source>Help and Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć i podrška</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="104"/>
         <source>Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzi početak</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="105"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-stranica</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="106"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktiraj podršku</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="115"/>
         <source>Show this at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ovo pri pokretanju</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="123"/>
@@ -40268,37 +40281,37 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="144"/>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis zadataka</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodana zaliha u Moju zalihu</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>
         <source>Created a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađen recept</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="148"/>
         <source>Prepared a production batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripremljena proizvodna serija</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="149"/>
         <source>Explored the Ingredient Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Istražen katalog sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="150"/>
         <source>Reviewed recipe diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledana dijagnoza recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="151"/>
         <source>Created a data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađena sigurnosna kopija podataka</translation>
     </message>
 </context>
 <context>
