@@ -8,7 +8,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -17,14 +17,14 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
@@ -401,7 +401,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
@@ -787,7 +787,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
@@ -798,7 +798,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
@@ -810,7 +810,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
@@ -847,27 +847,27 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno predviđanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
@@ -902,7 +902,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
@@ -3044,7 +3044,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
@@ -4717,20 +4717,20 @@ Sva prava pridržana.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="127"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="506"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="129"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="508"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="130"/>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="510"/>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
@@ -4836,12 +4836,12 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="59"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
@@ -5408,7 +5408,7 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci</translation>
     </message>
 </context>
 <context>
@@ -6154,7 +6154,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6189,7 +6189,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
@@ -6336,17 +6336,17 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
 </context>
 <context>
@@ -7137,7 +7137,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
@@ -7147,7 +7147,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
@@ -7157,7 +7157,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
@@ -7183,7 +7183,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
@@ -8084,19 +8084,19 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8106,7 +8106,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8151,12 +8151,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
 </context>
 <context>
@@ -8165,7 +8165,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
@@ -8189,7 +8189,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
@@ -8236,7 +8236,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
@@ -8507,17 +8507,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
@@ -8701,17 +8701,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
@@ -10583,23 +10583,23 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
         <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
 </context>
 <context>
@@ -11090,7 +11090,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
@@ -11105,7 +11105,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
@@ -11656,7 +11656,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="52"/>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
@@ -11691,7 +11691,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor cilja: %1</translation>
     </message>
 </context>
 <context>
@@ -11699,7 +11699,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="16"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
@@ -11714,7 +11714,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
@@ -11779,17 +11779,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="43"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="44"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="46"/>
@@ -11895,17 +11895,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
@@ -12000,17 +12000,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
@@ -12020,17 +12020,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
@@ -12328,12 +12328,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
@@ -12359,17 +12359,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="131"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="148"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="133"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="135"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="145"/>
@@ -12641,7 +12641,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="27"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="28"/>
@@ -13467,7 +13467,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
@@ -13525,7 +13525,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
@@ -13608,7 +13608,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
@@ -14245,17 +14245,17 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
@@ -14674,7 +14674,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="75"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
@@ -14811,7 +14811,7 @@ Reference description:
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="240"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Na što paziti</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="241"/>
@@ -15311,7 +15311,7 @@ Reference description:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="463"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="540"/>
@@ -15406,7 +15406,7 @@ Reference description:
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="662"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="665"/>
@@ -15434,7 +15434,7 @@ Reference description:
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="309"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="714"/>
@@ -16204,7 +16204,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16442,7 +16442,7 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi pametnu usporedbu JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
@@ -16779,7 +16779,7 @@ You can add them as custom ingredients and use “Find matching QVN ingredient o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
@@ -17281,7 +17281,7 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
@@ -17322,7 +17322,7 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
@@ -18097,7 +18097,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
@@ -18156,17 +18156,17 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="17"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="18"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="19"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="20"/>
@@ -18206,7 +18206,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
@@ -19549,7 +19549,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="53"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
@@ -19699,7 +19699,7 @@ Putanja:
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="315"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
@@ -19904,7 +19904,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19924,7 +19924,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19978,7 +19978,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="14"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="16"/>
@@ -19998,7 +19998,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="22"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatus.cpp" line="24"/>
@@ -20304,7 +20304,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="402"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="473"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="405"/>
@@ -20315,7 +20315,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="408"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="478"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="411"/>
@@ -20326,7 +20326,7 @@ Estimated relative attraction potential based on the current recipe model. Not a
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="414"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="483"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="419"/>
@@ -20364,7 +20364,7 @@ Magnitude: %1</source>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="448"/>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="453"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="441"/>
@@ -20973,17 +20973,17 @@ Target source: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
@@ -21807,7 +21807,7 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
@@ -22625,7 +22625,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
@@ -23004,7 +23004,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="21"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna analitika</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
@@ -23095,43 +23095,43 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>producedAtUtc</source>
-        <translation type="unfinished"></translation>
+        <translation>producedAtUtc</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>lotId</source>
-        <translation type="unfinished"></translation>
+        <translation>lotId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="44"/>
         <source>batchId</source>
-        <translation type="unfinished"></translation>
+        <translation>batchId</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeName</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>recipeVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>recipeVersion</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="45"/>
         <source>batchKg</source>
-        <translation type="unfinished"></translation>
+        <translation>batchKg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="46"/>
         <source>operatorName</source>
-        <translation type="unfinished"></translation>
+        <translation>operatorName</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Produced At</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvedeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
@@ -23144,7 +23144,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
@@ -23163,7 +23163,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <source>Batch kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
@@ -23181,7 +23181,7 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratne informacije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23191,12 +23191,12 @@ It will not be saved until the file is repaired or removed.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Fresh eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrošena svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>WEP used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrošeno CJP</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="67"/>
@@ -23207,34 +23207,36 @@ It will not be saved until the file is repaired or removed.</source>
         <location filename="../src/production/ProductionLogView.cpp" line="183"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema zapisa o proizvodnji.
+Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="185"/>
         <source>No matching production records.
 Change the filters or date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema odgovarajućih zapisa o proizvodnji.
+Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
         <source>Historical hookbait data unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="206"/>
         <source>Select a production run to view hookbait performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="208"/>
         <source>Hookbait performance not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="209"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="215"/>
@@ -23249,17 +23251,17 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="220"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="222"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="224"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="226"/>
@@ -23271,154 +23273,155 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="229"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="231"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="233"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Informational</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="237"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Below target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Above target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>Informational prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno predviđanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="248"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="250"/>
         <source>Buoyancy tendency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="256"/>
         <source>Target source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="257"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="259"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
+%1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
         <source>About Production Log</source>
-        <translation type="unfinished"></translation>
+        <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
         <source>7d</source>
-        <translation type="unfinished"></translation>
+        <translation>7 d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
         <source>30d</source>
-        <translation type="unfinished"></translation>
+        <translation>30 d</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova godina</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
         <source>Open batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
         <source>Edit observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi zapažanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
         <source>View production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
         <source>View frozen Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
         <source>View frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
         <source>Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna analitika</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
@@ -23428,58 +23431,58 @@ Change the filters or date range.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
         <source>Export CSV (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
         <source>Export CSV (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Export Excel (all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
         <source>Export Excel (filtered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
         <source>No rows to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
         <source>Export Production Log CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
         <source>Export Production Log Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
         <source>What gets recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Što se bilježi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
@@ -23491,23 +23494,31 @@ Change the filters or date range.</source>
 • operator
 
 Together these fields support audits and recall lookups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki ciklus pohranjuje:
+• datum i vrijeme proizvodnje
+• ID serije i ID proizvodne serije
+• naziv i verziju recepta
+• težinu proizvodne serije (kg)
+• operatera
+
+Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
         <source>Finding production runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
+Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
         <source>Date filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtriranje po datumu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
@@ -23518,12 +23529,18 @@ Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
 • Clear
 
 Combine date filters with text search for precise slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavite Od / Do ili koristite brze raspone:
+• 7 d
+• 30 d
+• Ova godina
+• Očisti
+
+Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
         <source>Opening batch details</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
@@ -23531,52 +23548,60 @@ Combine date filters with text search for precise slices.</source>
 in the Batches tab (batch history).
 
 Use this when you need the full committed mix, notes, and context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvaput kliknite redak ili odaberite Otvori pojedinosti proizvodne serije kako biste prešli na istu zamrznutu snimku
+na kartici Proizvodne serije (povijest serija).
+
+Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
         <source>Labels &amp; certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka otvara sažetak u obliku za ispis za odabrani redak.
+Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prije izvoza.
+Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
         <source>Traceability &amp; accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
+tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
         <source>Filtered vs full export</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
+Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
         <source>CSV &amp; Excel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
+mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplikacije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
@@ -23588,23 +23613,23 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
         <source>All feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve povratne informacije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
         <source>Select a production run to view egg-system details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite proizvodni ciklus kako biste vidjeli pojedinosti sustava jaja.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
@@ -23614,7 +23639,7 @@ QA folders, or long-term archives beside native app backups.</source>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view observed production feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite proizvodni ciklus kako biste vidjeli zabilježene povratne informacije iz proizvodnje.</translation>
     </message>
 </context>
 <context>
@@ -23892,7 +23917,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
         <source>Batch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
@@ -24377,7 +24402,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
@@ -24387,7 +24412,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
@@ -24432,7 +24457,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
@@ -24787,7 +24812,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
@@ -25380,17 +25405,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
@@ -25755,12 +25780,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="149"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
@@ -25820,7 +25845,7 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
@@ -26341,12 +26366,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
@@ -26377,17 +26402,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
@@ -26483,12 +26508,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
@@ -27312,12 +27337,12 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to see what changed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste vidjeli što se promijenilo.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="366"/>
         <source>Major changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne promjene</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="367"/>
@@ -27327,43 +27352,43 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="368"/>
         <source>Watch-outs</source>
-        <translation type="unfinished"></translation>
+        <translation>Na što paziti</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="306"/>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="98"/>
         <source>Excel export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvoz u Excel nije uspio.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="116"/>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="166"/>
         <source>Recipe Comparison Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvješće o usporedbi recepata</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="167"/>
         <source>Generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="174"/>
         <source>Normalized to 1 kg. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano na 1 kg. %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Includes % change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključuje promjenu u %.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="175"/>
         <source>Absolute change only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo apsolutna promjena.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
@@ -27375,25 +27400,25 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>A (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="178"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>B (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
         <source>Δ %</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ %</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="179"/>
@@ -27404,64 +27429,64 @@ Continue anyway?</source>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="223"/>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>uklonjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="220"/>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="224"/>
         <source>added</source>
-        <translation type="unfinished"></translation>
+        <translation>dodano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="225"/>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>isto</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="226"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>promijenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="232"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="233"/>
         <source>Added ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodani sastojci</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="235"/>
         <source>Removed ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeni sastojci</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="237"/>
         <source>Total Δ dry (g/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna Δ suho (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="239"/>
         <source>Cost A / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak A / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="241"/>
         <source>Cost B / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak B / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="243"/>
         <source>Δ Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ trošak / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="250"/>
         <source>Performance comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba performansi</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
@@ -27472,23 +27497,23 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="251"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <source>Δ (B−A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ (B−A)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="318"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="252"/>
@@ -27498,17 +27523,17 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="277"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="278"/>
@@ -27519,192 +27544,193 @@ Continue anyway?</source>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="295"/>
         <source>Character change</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena karaktera</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="297"/>
         <source>Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="301"/>
         <source>Generated at export</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno pri izvozu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="38"/>
         <source>Recipe Comparison — %1 vs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba recepata — %1 i %2</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
         <source>−</source>
-        <translation type="unfinished"></translation>
+        <translation>−</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Odaberite drugi recept&lt;/b&gt;&lt;br/&gt;Odaberite drugi recept ili verziju kako biste dovršili usporedbu.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Odaberite dva recepta za usporedbu&lt;/b&gt;&lt;br/&gt;Odaberite recept ili verziju za svaku stranu.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
         <source>Character comparison is not available for these recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba karaktera nije dostupna za ove recepte.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
         <source>Added: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
         <source>Removed: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće povećanje: %1 (+%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
         <source>Biggest Increase: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće povećanje: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće smanjenje: %1 (%2 g)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
         <source>Biggest Decrease: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće smanjenje: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
         <source>Change Severity: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozbiljnost promjene: manja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
         <source>Change Severity: Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozbiljnost promjene: umjerena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
         <source>Change Severity: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozbiljnost promjene: velika</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak teksture: %1/%2 → %3/%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="229"/>
         <source>Texture: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura: nepromijenjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="230"/>
         <source>Shelf life shift: %1 days → %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak roka trajanja: %1 dana → %2 dana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="233"/>
         <source>Shelf life: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok trajanja: nepromijenjen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonski pomak: Z %1→%2 / L %3→%4</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="236"/>
         <source>Seasonal performance: unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonske performanse: nepromijenjene</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
         <source>shift</source>
-        <translation type="unfinished"></translation>
+        <translation>pomak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Otkriven funkcionalni pomak formulacije.
+Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="243"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="494"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="573"/>
         <source>New warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova upozorenja: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
         <source>New warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova upozorenja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="246"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="574"/>
         <source>Resolved warnings: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Riješena upozorenja: –</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
         <source>Resolved warnings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riješena upozorenja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
         <source>Optimization impact: Increased risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinak optimizacije: povećan rizik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
         <source>Optimization impact: Improved stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinak optimizacije: poboljšana stabilnost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
         <source>Optimization impact: Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinak optimizacije: nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="253"/>
@@ -27714,18 +27740,19 @@ Review hydration, binding and structural balance.</source>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Riješeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;i&gt;Između verzija nisu otkrivene razlike u optimizaciji.&lt;/i&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="271"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost podataka — A: %1 (%2%) · B: %3 (%4%)
+Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="276"/>
@@ -27735,47 +27762,47 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="278"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="280"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="282"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="284"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="289"/>
         <source>Soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="291"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="294"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="310"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste usporedili razlike uvida.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="312"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika uvida nije dostupna za ove recepte.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="332"/>
@@ -27785,68 +27812,68 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="334"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Metrike performansi vrlo su slične.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
         <source>Left recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevi recept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="117"/>
         <source>Right recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni recept</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="130"/>
         <source>Left recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija lijevog recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="131"/>
         <source>Right recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija desnog recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="174"/>
         <source>Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="216"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="75"/>
         <source>Why do these recipes differ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="241"/>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="264"/>
         <source>Performance delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika performansi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="265"/>
         <source>Select two recipes to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite dva recepta kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="279"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veća pouzdanost ne znači bolji recept. Pouzdanost odražava potpunost podataka, a ne performanse.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="318"/>
         <source>View Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži objašnjenje usporedbe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="319"/>
         <source>View Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="330"/>
@@ -27856,106 +27883,106 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Dry (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suho (g)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Liquid (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuće (ml)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Eggs (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja (broj)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="337"/>
         <source>Hydration (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija (%)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="338"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak / kg</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="362"/>
         <source>Change Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozbiljnost promjene</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="477"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="555"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="159"/>
         <source>Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba recepata</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="478"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="479"/>
         <source>About Recipe Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>O usporedbi recepata</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
         <source>Select recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi verziju recepta</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="484"/>
         <source>Hide identical ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij identične sastojke</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
         <source>Show % change</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži promjenu u %</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="486"/>
         <source>Copy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj CSV</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
         <source>Save CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi CSV…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
         <source>Export Excel…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi Excel…</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
         <source>Functional Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni pomak</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
         <source>Optimization Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika optimizacije</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="571"/>
         <source>Optimization impact: –</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinak optimizacije: –</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="529"/>
         <source>Select the second recipe to compare insight deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite drugi recept kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
         <source>Save comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi usporedbu</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="74"/>
@@ -27971,12 +27998,12 @@ Higher data confidence means more reliable analysis, not a better recipe.</sourc
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Recipe Comparison (Excel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi usporedbu recepata (Excel)</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="106"/>
         <source>Export Intelligent Compare JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi pametnu usporedbu JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="119"/>
@@ -28228,12 +28255,12 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="29"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
@@ -28248,7 +28275,7 @@ Export a professional Excel report for documentation.</source>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="37"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
@@ -28268,7 +28295,7 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
@@ -28284,7 +28311,7 @@ Export a professional Excel report for documentation.</source>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
@@ -28847,21 +28874,21 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="358"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="359"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="360"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
@@ -29420,7 +29447,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
@@ -29430,12 +29457,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
@@ -30129,7 +30156,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
@@ -30144,7 +30171,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="266"/>
@@ -30161,7 +30188,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Cost / kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak / kg</translation>
     </message>
 </context>
 <context>
@@ -30368,19 +30395,19 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="85"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="355"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="22"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="357"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="23"/>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="26"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
@@ -30400,7 +30427,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="28"/>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
@@ -31001,7 +31028,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="41"/>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="87"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="17"/>
@@ -31009,7 +31036,7 @@ Recommended WEP water is advisory until applied.</source>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="89"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="359"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="18"/>
@@ -31698,7 +31725,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="87"/>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
@@ -31708,7 +31735,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
@@ -31770,7 +31797,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
@@ -31780,12 +31807,12 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="132"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
@@ -32596,7 +32623,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Polje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="235"/>
@@ -37887,7 +37914,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklonjeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
@@ -37934,7 +37961,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
@@ -38126,7 +38153,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="71"/>
         <source>Within target</source>
-        <translation type="unfinished"></translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelContent.cpp" line="73"/>
@@ -38258,12 +38285,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="28"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="29"/>
         <source>Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
@@ -38298,7 +38325,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="36"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="37"/>
@@ -38308,12 +38335,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="38"/>
         <source>Release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="39"/>
         <source>Structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="40"/>
@@ -38323,17 +38350,17 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="41"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="81"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="83"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="85"/>
@@ -38343,7 +38370,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="89"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
@@ -38807,7 +38834,7 @@ Check that the disk is not full and the data folder can be written to; your next
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="92"/>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="85"/>
@@ -38822,7 +38849,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="88"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="89"/>
@@ -38902,7 +38929,7 @@ Check that the disk is not full and the data folder can be written to; your next
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="101"/>
         <source>Solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
@@ -39934,17 +39961,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
