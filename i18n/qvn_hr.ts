@@ -2070,12 +2070,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi ažuriranje profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2976,7 +2976,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
@@ -13049,7 +13049,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno znanje</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
@@ -13543,12 +13543,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="376"/>
         <source>Functional Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno znanje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="377"/>
         <source>Ingredient Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o sastojku</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="381"/>
@@ -13558,42 +13558,42 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="382"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponašanje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="383"/>
         <source>Reference data — informational only</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni podaci — samo informativno</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="384"/>
         <source>Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitet</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="385"/>
         <source>Catalog Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke kataloga</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="386"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis iz kataloga ili dobavljača — odvojen od funkcionalnog znanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="387"/>
@@ -13623,12 +13623,12 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="389"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
         <source>Gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
@@ -13648,37 +13648,37 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblik</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotreba</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moji sastojci su vaša osobna zbirka sastojaka. Odvojeni su od količina zalihe u Mojoj zalihi.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje ima li ovaj sastojak redak zalihe u Mojoj zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="481"/>
         <source>No image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema slike</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="517"/>
         <source>Select an ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
@@ -13686,72 +13686,75 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
 
 Reference description:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnog opisa specifičnog za proizvod.
+
+Referentni opis:
+%1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>No product-specific description available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="585"/>
         <source>Reference basis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentna osnova: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="586"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj proizvod koristi odabrane analitičke značajke dodijeljenog referentnog sastojka. Vrijednosti specifične za proizvod i onemogućene skupine nasljeđivanja ostaju lokalne.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="591"/>
         <source>Assigned reference ingredient could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodijeljeni referentni sastojak nije pronađen.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="593"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodijeljeni referentni sastojak nedostaje ili nije upotrebljiv. Nije izvršena tiha ponovna dodjela.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="606"/>
         <source>%1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/ml</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="609"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalna prehrana nije postavljena. Izračuni recepta koriste samo lokalno unesene nutritivne vrijednosti proizvoda.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="616"/>
         <source>Protein in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini u referentnom sastojku: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="617"/>
         <source>Fat in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti u referentnom sastojku: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="618"/>
         <source>Fiber in reference ingredient: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna u referentnom sastojku: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="620"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne koristi se u izračunima za ovaj proizvod dok se ne unese kao lokalne vrijednosti proizvoda.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="621"/>
         <source>Reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="624"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentna prehrana prikazuje se samo radi usporedbe. Izračuni recepta koriste lokalno unesene nutritivne vrijednosti proizvoda.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="673"/>
@@ -13761,12 +13764,12 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="678"/>
         <source>Member of My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Član Mojih sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="679"/>
         <source>Not in My Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije u Mojim sastojcima</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="682"/>
@@ -13776,7 +13779,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="683"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvo pokretanje dodaje zalihu svakog sastojka oglednih recepata kako bi se mogli isprobati. Postavite vlastitu količinu, trošak ili dobavljača u Mojoj zalihi ili uklonite redak.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="686"/>
@@ -14739,7 +14742,7 @@ Reference description:
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="106"/>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="107"/>
@@ -15820,34 +15823,36 @@ Reference description:
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Flavours: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Oils: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Liquid eggs: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
         <source>• Extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
         <source>• Existing PG: %1 ml/kg already present</source>
-        <translation type="unfinished"></translation>
+        <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađena potpuna korekcija za trajnost na polici
+
+Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
@@ -15857,17 +15862,17 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno na polici 3 mjeseca</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno na polici 6 mjeseci</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno na polici 12+ mjeseci</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsRecipeRules.cpp" line="67"/>
@@ -15877,54 +15882,54 @@ Free water remains too high for true shelf stability</source>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Protein: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fat: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
         <source>Fiber</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept iz Laboratorija recepata: samo analiza. Prije proizvodne upotrebe spremite ga kao Moj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="95"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="134"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="98"/>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="132"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi ažuriranje profila</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Boili %2)</translation>
     </message>
 </context>
 <context>
@@ -18072,27 +18077,27 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryHistoryRows.cpp" line="68"/>
         <source> (reversed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (poništeno)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="17"/>
         <source>Inventory Transaction History</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest transakcija zalihe</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja serija vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="28"/>
         <source>All types</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve vrste</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="34"/>
         <source>Ingredient index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks sastojka</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
@@ -18113,12 +18118,12 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="44"/>
         <source>From (any)</source>
-        <translation type="unfinished"></translation>
+        <translation>Od (bilo koji)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Timestamp (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
@@ -18128,22 +18133,22 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna serija</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="56"/>
         <source>Lots</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Quantity Δ</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina Δ</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
@@ -20522,7 +20527,7 @@ Target source: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
         <source>Oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
@@ -21772,17 +21777,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena dobavljača</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Normalized Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirana cijena</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
@@ -21792,17 +21797,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Inventory Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak zalihe</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Last Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnja provjera</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="37"/>
@@ -21813,90 +21818,90 @@ Prices are not saved in this session so the file is not overwritten.</source>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>Needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtijeva pozornost</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena promijenjena</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikad provjereno</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Check failed / Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera nije uspjela / potreban pregled</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusklađena valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije povezano</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="48"/>
         <source>All linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve povezano</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrano</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="100"/>
         <source>Price Intelligence Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorna ploča cjenovne analitike</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="107"/>
         <source>Search ingredient or supplier…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži sastojak ili dobavljača…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="115"/>
         <source>Open supplier price details for the selected ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori pojedinosti cijene dobavljača za odabrani sastojak.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="131"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeri cijene dobavljača za povezane sastojke (jedan po jedan).</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="198"/>
         <source>Open Price Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori cjenovnu analitiku</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="199"/>
         <source>Review Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj promjene</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="200"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži cijene dobavljača koje se razlikuju od trenutnih troškova zalihe.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="327"/>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="379"/>
         <source>Update All Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriraj sve cijene</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
@@ -21906,17 +21911,17 @@ Prices are not saved in this session so the file is not overwritten.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="267"/>
         <source>No ingredients match the current filter or search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan sastojak ne odgovara trenutnom filtru ili pretraživanju.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="268"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nema sastojaka u zalihi. Dodajte sastojke u Moju zalihu kako biste ovdje pratili njihove cijene dobavljača.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="329"/>
         <source>No linked supplier prices to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema povezanih cijena dobavljača za ažuriranje.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
@@ -21925,17 +21930,21 @@ Prices are not saved in this session so the file is not overwritten.</source>
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjeriti cijene dobavljača za povezane sastojke (%1)?
+
+Provjere se izvode jedna po jedna.
+To može potrajati nekoliko minuta.
+Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
         <source>Updating prices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje cijena…</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje cijena… %1 / %2 — %3</translation>
     </message>
 </context>
 <context>
@@ -21963,7 +21972,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
         <source>Package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="133"/>
@@ -22251,17 +22260,17 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="96"/>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije povezano</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="98"/>
         <source>Never checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikad provjereno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="100"/>
         <source>Evidence required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
@@ -22276,7 +22285,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
         <source>Currency mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusklađena valuta</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="108"/>
@@ -22286,7 +22295,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="110"/>
         <source>Price changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena promijenjena</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
@@ -24765,7 +24774,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponašanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
@@ -24949,7 +24958,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="47"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
@@ -32990,7 +32999,7 @@ A new version will be created. Existing history is preserved.</source>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotreba</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
@@ -38268,12 +38277,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="21"/>
         <source>Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="22"/>
         <source>Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="23"/>
