@@ -4860,27 +4860,27 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće vratiti %1: mapa sigurnosnih kopija ne sadrži njezinu kopiju.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće vratiti %1: nije ju bilo moguće skloniti kao %2.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
         <source>Could not restore %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće vratiti %1: %2</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
         <source>The Quorvane folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu Quorvane nije bilo moguće izraditi.</translation>
     </message>
     <message>
         <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
         <source>A managed subfolder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanu podmapu nije bilo moguće izraditi.</translation>
     </message>
 </context>
 <context>
@@ -4888,27 +4888,27 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="119"/>
         <source>The ingredient catalog file could not be read at start and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku kataloga sastojaka nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="123"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionCatalog.cpp" line="182"/>
         <source>Only ingredients you added can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogu se ukloniti samo sastojci koje ste sami dodali.</translation>
     </message>
     <message>
         <location filename="../src/session/AppSessionSaving.cpp" line="88"/>
         <source>the file could not be read at start and was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>
     <message>
         <location filename="../src/session/AppSession.cpp" line="204"/>
         <source>Changes cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjene se ne mogu spremiti</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5200,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija oporavljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5208,12 +5208,15 @@ Sva prava pridržana.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija bila je oštećena.
+Vraćena je najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija nije oporavljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5221,7 +5224,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+Oštećena datoteka premještena je u „%1”.
+
+Povijest počinje prazna; njezine proizvodne serije nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5229,23 +5235,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija bila je oštećena i nije pronađena sigurnosna kopija.
+Oštećena datoteka premještena je u „%1”.
+
+Povijest počinje prazna; njezine proizvodne serije nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijest proizvodnih serija je oštećena i nije ju bilo moguće skloniti.
+Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka povijesti proizvodnih serija je oštećena.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti datoteku povijesti proizvodnih serija: %1</translation>
     </message>
 </context>
 <context>
@@ -16442,7 +16452,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi JSON</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
@@ -16635,25 +16645,25 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe je oštećena.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veća je od %1 i nije pročitana.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije tekst.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n redak ne može se pročitati.</numerusform>
+            <numerusform>%n retka ne mogu se pročitati.</numerusform>
+            <numerusform>%n redaka ne može se pročitati.</numerusform>
         </translation>
     </message>
 </context>
@@ -21383,7 +21393,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="84"/>
         <source>Recipes recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti oporavljeni</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="85"/>
@@ -21392,12 +21402,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka recepata bila je oštećena.
+Vraćena je najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="87"/>
         <source>Recipes not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti nisu oporavljeni</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
@@ -21406,7 +21420,11 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka recepata bila je oštećena i nije pronađena upotrebljiva sigurnosna kopija.
+Oštećena datoteka premještena je u:
+%1
+
+Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
@@ -21415,18 +21433,23 @@ The damaged file was moved to:
 %1
 
 My Recipes starts empty; your recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka recepata bila je oštećena i nije pronađena sigurnosna kopija.
+Oštećena datoteka premještena je u:
+%1
+
+Moji recepti počinju prazni; vaši recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="94"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka recepata je oštećena i nije ju bilo moguće skloniti.
+Automatsko spremanje Mojih recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="101"/>
         <source>Recipe Lab recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorij recepata oporavljen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="102"/>
@@ -21435,12 +21458,16 @@ Latest backup restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka Laboratorija recepata bila je oštećena.
+Vraćena je najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="104"/>
         <source>Recipe Lab not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorij recepata nije oporavljen</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
@@ -21449,7 +21476,11 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka Laboratorija recepata bila je oštećena i nije pronađena upotrebljiva sigurnosna kopija.
+Oštećena datoteka premještena je u:
+%1
+
+Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
@@ -21458,18 +21489,23 @@ The damaged file was moved to:
 %1
 
 The Recipe Lab starts empty; its recipes are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka Laboratorija recepata bila je oštećena i nije pronađena sigurnosna kopija.
+Oštećena datoteka premještena je u:
+%1
+
+Laboratorij recepata počinje prazan; njegovi recepti nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="111"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski spremljena datoteka Laboratorija recepata je oštećena i nije ju bilo moguće skloniti.
+Automatsko spremanje Laboratorija recepata pauzirano je kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="118"/>
         <source>Inventory recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha oporavljena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="119"/>
@@ -21478,12 +21514,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe bila je oštećena.
+Vraćena je njezina najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="121"/>
         <source>Inventory not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha nije oporavljena</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
@@ -21492,7 +21532,11 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+Premještena je u:
+%1
+
+Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
@@ -21501,18 +21545,23 @@ It was moved to:
 %1
 
 The inventory starts empty; your stock is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe bila je oštećena i nije imala sigurnosnu kopiju.
+Premještena je u:
+%1
+
+Zaliha počinje prazna; vaša zaliha nalazi se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="128"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe je oštećena i nije ju bilo moguće premjestiti.
+Zaliha se u ovoj sesiji ne sprema kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="135"/>
         <source>Inventory lots recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije zalihe oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="136"/>
@@ -21521,12 +21570,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe bila je oštećena.
+Vraćena je njezina najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="138"/>
         <source>Inventory lots not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije zalihe nisu oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
@@ -21535,7 +21588,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+Premještena je u:
+%1
+
+Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
@@ -21544,18 +21601,23 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe bila je oštećena i nije imala sigurnosnu kopiju.
+Premještena je u:
+%1
+
+Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="145"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe je oštećena i nije ju bilo moguće premjestiti.
+Serije se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="152"/>
         <source>Supplier prices recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijene dobavljača oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="153"/>
@@ -21564,12 +21626,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača bila je oštećena.
+Vraćena je njezina najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="155"/>
         <source>Supplier prices not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijene dobavljača nisu oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
@@ -21578,7 +21644,11 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+Premještena je u:
+%1
+
+Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
@@ -21587,75 +21657,81 @@ It was moved to:
 %1
 
 The price history starts empty; the old one is in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača bila je oštećena i nije imala sigurnosnu kopiju.
+Premještena je u:
+%1
+
+Povijest cijena počinje prazna; stara se nalazi u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="162"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača je oštećena i nije ju bilo moguće premjestiti.
+Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="276"/>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu %1 nije bilo moguće izraditi.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="283"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ništa od toga ne može se kopirati; ostavljeno je kako jest.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="300"/>
         <source>These files could not be copied to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove datoteke nije bilo moguće kopirati u %1:
+%2</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="433"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je oštećen i nije prepisan. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="544"/>
         <location filename="../src/storage/PersistenceManager.cpp" line="645"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="580"/>
         <source>The platform settings store could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="638"/>
         <source>There are no settings to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="642"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="677"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="881"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
 </context>
 <context>
@@ -22526,7 +22602,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -23016,7 +23092,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupiranje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
@@ -23064,7 +23140,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe name filter (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtar naziva recepta (neobavezno)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="31"/>
@@ -23074,22 +23150,22 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="37"/>
         <source>Grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupiranje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="40"/>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="51"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi JSON</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="86"/>
         <source>Export Production Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi proizvodnu analitiku</translation>
     </message>
 </context>
 <context>
@@ -23097,7 +23173,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23105,12 +23181,15 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje bio je oštećen.
+Vraćena je najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23118,7 +23197,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje bio je oštećen i nijednu njegovu sigurnosnu kopiju nije bilo moguće pročitati.
+Oštećena datoteka premještena je u „%1”.
+
+Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23126,23 +23208,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje bio je oštećen i nije pronađena sigurnosna kopija.
+Oštećena datoteka premještena je u „%1”.
+
+Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
+Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
 </context>
 <context>
@@ -28773,102 +28859,102 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
         <source>Imported reference profile ID is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uvezenog referentnog profila nije valjan.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeni targetSnapshot je neispravan; vrijednosti nisu zamijenjene nulom.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeni recept upućuje na nedostajući profil bez upotrebljive snimke cilja; usporedba može biti nepotpuna.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeni recept upućuje na nedostajući profil; kopirani povijesni ciljevi su sačuvani.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeni otisak razlikuje se od profila u knjižnici; snimka nije tiho osvježena.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
         <source>Imported recipe references an archived profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezeni recept upućuje na arhivirani profil.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2 izvan je raspona %3 do %4; korišteno je %5.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>Selected file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana datoteka ne postoji.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka recepta prevelika je za uvoz (više od 10 MiB).</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
         <source>Could not open recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti datoteku recepta.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
         <source>Invalid or corrupted recipe file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljana ili oštećena datoteka recepta.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
         <source>Missing required field: formatVersion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje obavezno polje: formatVersion.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
         <source>File created with newer version — attempting compatibility import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka je izrađena novijom verzijom — pokušava se uvoz radi kompatibilnosti.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
         <source>Missing required object: recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje obavezni objekt: recipe.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
         <source>Missing required field: recipe.name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje obavezno polje: recipe.name.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
         <source>Missing required field: recipe.ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje obavezno polje: recipe.ingredients.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
         <source>Recipe contains no importable ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept ne sadrži sastojke koji se mogu uvesti.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n količina sastojka izvan raspona 0 do %1 g po kg je ograničena.</numerusform>
+            <numerusform>%n količine sastojaka izvan raspona 0 do %1 g po kg su ograničene.</numerusform>
+            <numerusform>%n količina sastojaka izvan raspona 0 do %1 g po kg je ograničeno.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojke (%1) nije bilo moguće pouzdano povezati te su sačuvani kako su uvezeni.</translation>
     </message>
 </context>
 <context>
@@ -29383,7 +29469,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
         <source>Export JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi JSON</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
@@ -37950,12 +38036,13 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <location filename="../src/reference/ReferenceImportReview.cpp" line="13"/>
         <source>Exact: %1 · Capitalization-insensitive: %2 · Alias: %3 · Ambiguous: %4 · Unknown: %5 · Not eligible: %6 · Websites: %7
 Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous and unknown rows are never bulk-accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Točno: %1 · Bez obzira na velika/mala slova: %2 · Alias: %3 · Dvosmisleno: %4 · Nepoznato: %5 · Nije prihvatljivo: %6 · Web-stranice: %7
+Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slova (%2). Dvosmisleni i nepoznati retci nikada se ne prihvaćaju skupno.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="41"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="42"/>
@@ -37965,47 +38052,47 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="43"/>
         <source>Exact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Točan naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="44"/>
         <source>Exact translated name</source>
-        <translation type="unfinished"></translation>
+        <translation>Točan prevedeni naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="45"/>
         <source>Exact alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Točan alias</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="46"/>
         <source>Name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv se podudara bez obzira na velika/mala slova</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="48"/>
         <source>Translated name matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedeni naziv se podudara bez obzira na velika/mala slova</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="49"/>
         <source>Alias matched ignoring capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias se podudara bez obzira na velika/mala slova</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="50"/>
         <source>Ambiguous reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvosmislena referenca</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="51"/>
         <source>Unknown reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata referenca</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="52"/>
         <source>Not eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije prihvatljivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="79"/>
@@ -38015,44 +38102,44 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="86"/>
         <source>already assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>već dodijeljeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceImportReview.cpp" line="88"/>
         <source>Select reference manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno odaberite referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
         <source>Imported Reference Assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvezene referentne dodjele</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvati</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>User Ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisnički sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
         <source>Original Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna web-stranica</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Detected reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena referenca</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Resolved catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Riješeni katalog</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
@@ -38063,12 +38150,12 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
         <source>Accept safe matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvati sigurna podudaranja</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
         <source>Change Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni referencu</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
@@ -38078,7 +38165,7 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana su sigurna podudaranja, uključujući podudaranja bez obzira na velika/mala slova (%1). Dvosmisleni i nepoznati retci ostali su neoznačeni.</translation>
     </message>
 </context>
 <context>
@@ -38850,36 +38937,40 @@ Safe bulk acceptance includes capitalization-insensitive matches (%2). Ambiguous
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="65"/>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je datoteka, a ne mapa</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="67"/>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="70"/>
         <source>The data folder %1 could not be created: %2.
 Make the place above it a folder you can write to, then restart the application. Until then nothing is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapu podataka %1 nije bilo moguće izraditi: %2.
+Omogućite pisanje u nadređenu mapu, a zatim ponovno pokrenite aplikaciju. Do tada se ništa ne sprema.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="79"/>
         <source>The data folder %1 is read-only, so %2 could not be saved.
 Allow writing to the folder; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa podataka %1 samo je za čitanje, pa %2 nije bilo moguće spremiti.
+Omogućite pisanje u mapu; vaša sljedeća promjena tada će se ponovno spremiti.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="88"/>
         <source>%1 is read-only and could not be saved.
 Allow writing to the file; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je samo za čitanje i nije ju bilo moguće spremiti.
+Omogućite pisanje u datoteku; vaša sljedeća promjena tada će se ponovno spremiti.</translation>
     </message>
     <message>
         <location filename="../src/platform/SaveFailure.cpp" line="95"/>
         <source>%1 could not be saved: %2.
 Check that the disk is not full and the data folder can be written to; your next change is then saved again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije bilo moguće spremiti: %2.
+Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeća promjena tada će se ponovno spremiti.</translation>
     </message>
 </context>
 <context>
@@ -39091,7 +39182,7 @@ To utječe na pripremu i ponašanje tijesta, ali nije izravno uključeno u ocjen
     <message>
         <location filename="../src/storage/SerialFileWriter.cpp" line="28"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
 </context>
 <context>
