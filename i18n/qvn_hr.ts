@@ -31,7 +31,7 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
@@ -7746,7 +7746,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
@@ -8038,7 +8038,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
@@ -16270,7 +16270,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
@@ -19552,7 +19552,7 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="47"/>
@@ -20608,7 +20608,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuho</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
@@ -22645,7 +22645,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu zabilježena zapažanja iz proizvodnje.</translation>
     </message>
 </context>
 <context>
@@ -22653,27 +22653,27 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="35"/>
         <source>Rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Valjanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="36"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="37"/>
         <source>Hardness vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća u odnosu na QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="39"/>
         <source>Release vs QVN</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje u odnosu na QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="41"/>
         <source>Water stability: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost u vodi: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="42"/>
@@ -22683,52 +22683,52 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="44"/>
         <source>Buoyancy duration: %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje plovnosti: %1 h</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="45"/>
         <source>Shelf</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="47"/>
         <source>Shelf failure observed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uočeno propadanje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="187"/>
         <source>Process notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke o postupku</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="189"/>
         <source>Structured feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturirane povratne informacije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="191"/>
         <source>No feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema povratnih informacija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="211"/>
         <source>Process observations are recorded, but no structured production outcome has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapažanja o postupku su zabilježena, ali nije dodan strukturirani ishod proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="213"/>
         <source>Structured production feedback is available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu proizvodnju dostupne su strukturirane povratne informacije iz proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="215"/>
         <source>%1 structured observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturiranih zapažanja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="219"/>
         <source>No production observations recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu zabilježena zapažanja iz proizvodnje.</translation>
     </message>
 </context>
 <context>
@@ -22792,7 +22792,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="58"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjereno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
@@ -23788,47 +23788,47 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="89"/>
         <source>Value must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost mora biti konačan broj.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="91"/>
         <source>Value must not be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost ne smije biti negativna.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="97"/>
         <source>Percentage must be between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postotak mora biti između %1 i %2.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="102"/>
         <source>Drying end must not be before drying start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj sušenja ne smije biti prije početka sušenja.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="106"/>
         <source>Waste mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa otpada premašuje podržanu ulaznu masu.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="108"/>
         <source>Rejected mass exceeds supported input mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbačena masa premašuje podržanu ulaznu masu.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="111"/>
         <source>Finished mass is unusually high relative to input (warning).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotova masa neobično je visoka u odnosu na ulaz (upozorenje).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvostruka dodjela serije za isti sastojak.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
         <source>Derived amount labelled as measured (repairable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvedena količina označena kao izmjerena (može se popraviti).</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="95"/>
@@ -23849,12 +23849,12 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="115"/>
         <source>Boiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="116"/>
         <source>Steaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje na pari</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="117"/>
@@ -23864,38 +23864,39 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="226"/>
         <source>No frozen QVN hardness prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu proizvodnju nije dostupno zamrznuto QVN predviđanje tvrdoće.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="227"/>
         <source>QVN Hardness prediction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN predviđanje tvrdoće: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="233"/>
         <source>No frozen QVN release prediction available for this production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu proizvodnju nije dostupno zamrznuto QVN predviđanje otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="237"/>
         <source>Solubility %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="239"/>
         <source>Leakage %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje %1</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="245"/>
         <source>Record %1 — %2 v%3
 Frozen recipe evidence is read-only. Observations are optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1 — %2 v%3
+Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="29"/>
         <source>Too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuho</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="30"/>
@@ -23905,87 +23906,87 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="31"/>
         <source>Too sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Preljepljivo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="32"/>
         <source>Cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pukotine</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="33"/>
         <source>Difficult</source>
-        <translation type="unfinished"></translation>
+        <translation>Teško</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="37"/>
         <source>No breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez lomljenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="38"/>
         <source>Some breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nešto lomljenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="39"/>
         <source>Severe breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako lomljenje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="43"/>
         <source>Much softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Znatno mekše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="44"/>
         <source>Softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="45"/>
         <source>About as expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Otprilike prema očekivanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="46"/>
         <source>Harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrđe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="47"/>
         <source>Much harder</source>
-        <translation type="unfinished"></translation>
+        <translation>Znatno tvrđe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="51"/>
         <source>Lower than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Niže od predviđenog</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="52"/>
         <source>About as predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Otprilike prema predviđanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="53"/>
         <source>Higher than predicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Više od predviđenog</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="57"/>
         <source>Sank</source>
-        <translation type="unfinished"></translation>
+        <translation>Potonulo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="58"/>
         <source>Slow sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo tonjenje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="59"/>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="60"/>
@@ -24000,24 +24001,24 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="65"/>
         <source>Failed early</source>
-        <translation type="unfinished"></translation>
+        <translation>Rano zatajilo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="66"/>
         <source>Mold observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uočena plijesan</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationEditing.cpp" line="102"/>
         <location filename="../src/production/ProductionObservationCodes.cpp" line="87"/>
         <source>Unsupported value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana vrijednost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="39"/>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="60"/>
         <source>(unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nedostupno)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="43"/>
@@ -24028,17 +24029,17 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="44"/>
         <source>Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="46"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabilježeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Može se uređivati</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="47"/>
@@ -24053,7 +24054,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="54"/>
         <source>Record identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitet zapisa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="55"/>
@@ -24063,7 +24064,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="56"/>
         <source>Production record ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zapisa o proizvodnji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="57"/>
@@ -24073,22 +24074,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="58"/>
         <source>Recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="59"/>
         <source>Frozen fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuti otisak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="62"/>
         <source>Frozen recipe evidence (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuti dokazi recepta (samo za čitanje)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="63"/>
         <source>Batch size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="64"/>
@@ -24098,22 +24099,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="65"/>
         <source>Process observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapažanja o postupku</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="68"/>
         <source>No process observations recorded (valid legacy absence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu zabilježena zapažanja o postupku (valjana naslijeđena odsutnost).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="71"/>
         <source>Eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Utrošena jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="72"/>
         <source>Liquid total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno tekućine</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="73"/>
@@ -24123,43 +24124,43 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="74"/>
         <source>Finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotova masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="75"/>
         <source>Waste mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa otpada</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="76"/>
         <source>Final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="77"/>
         <source>Cooking duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje kuhanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="78"/>
         <source>Drying duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
-        <translation type="unfinished"></translation>
+        <translation>Način kuhanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="82"/>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažurirano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o seriji i dobavljaču</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
@@ -24175,22 +24176,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
         <source>final moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>konačna vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="99"/>
         <source>finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>gotova masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="101"/>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>otpad</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="103"/>
         <source>Missing evidence summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak nedostajućih dokaza</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
@@ -24200,22 +24201,22 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblikovanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlađenje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
@@ -24225,237 +24226,237 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishod</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serije i dobavljači</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjereno</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarno utrošena jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarno ukupno tekućine (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodba hidratacije (ml)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje miješanja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje odmaranja tijesta (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura tijesta (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni promjer (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjereni promjer (mm)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishod valjanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Težina valjanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje tijesta</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabilježeno lomljenje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina punjenja (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke o kuhanju</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
-        <translation type="unfinished"></translation>
+        <translation>Način hlađenja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
-        <translation type="unfinished"></translation>
+        <translation>Korišteno hlađenje ventilatorom</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje hlađenja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Postignuta sobna temperatura</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi početak sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi kraj sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protok zraka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Učestalost okretanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Početna mokra masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotova masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabilježeni otpad (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbačena masa (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna vlaga (%)</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN predviđanje tvrdoće</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća u odnosu na QVN predviđanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke o tvrdoći</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN predviđanje otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje u odnosu na QVN predviđanje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezni sati</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost u vodi</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Uočena plovnost</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
@@ -24465,32 +24466,32 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ishod trajnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi datum propadanja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi datum pakiranja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta pakiranja</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke o ishodu</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezno zamrzavanje dobavljača/serije po sastojku. Dobavljači iz zalihe povezuju se prema točnom indeksu sastojka. Brojevi serija mogu se unijeti ručno (korisnički uneseno). Povijesne vrijednosti ostaju zamrznute ako se zaliha kasnije promijeni.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
@@ -24500,12 +24501,12 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabavna serija</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
@@ -24515,7 +24516,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljana zapažanja</translation>
     </message>
 </context>
 <context>
@@ -24698,7 +24699,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
@@ -24746,7 +24747,7 @@ Frozen recipe evidence is read-only. Observations are optional.</source>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja po kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
@@ -26538,7 +26539,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
@@ -28565,42 +28566,42 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="67"/>
         <source>Fresh egg mode is selected, but no fresh eggs are entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabran je način sa svježim jajima, ali nisu unesena svježa jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="68"/>
         <source>Whole egg powder is also present. Select Mixed or remove the replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutno je i cijelo jaje u prahu. Odaberite Miješano ili uklonite zamjenski sastojak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="70"/>
         <source>Fresh eggs are also entered. Select Mixed or set fresh eggs to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesena su i svježa jaja. Odaberite Miješano ili postavite svježa jaja na nulu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="72"/>
         <source>Whole egg powder mode is selected, but no whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabran je način s cijelim jajetom u prahu, ali nije prisutan zamjenski sastojak za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="74"/>
         <source>Mixed mode requires fresh eggs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješani način zahtijeva svježa jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="75"/>
         <source>Mixed mode requires a whole-egg replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješani način zahtijeva zamjenski sastojak za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="76"/>
         <source>Egg sources are present although None is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvori jaja prisutni su iako je odabrano Ništa.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="288"/>
         <source>Egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="289"/>
@@ -28610,62 +28611,62 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="290"/>
         <source>Egg source review needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban pregled izvora jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="291"/>
         <source>Confirm Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi Miješano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="292"/>
         <source>Review ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj sastojke</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="293"/>
         <source>Change mode to Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni način u Miješano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="294"/>
         <source>Change mode to Fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni način u Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="295"/>
         <source>Change mode to Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni način u Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="296"/>
         <source>Set fresh eggs to zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavi svježa jaja na nulu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="297"/>
         <source>Focus egg ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Usredotoči se na sastojke od jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="298"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja po kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="299"/>
         <source>Fresh eggs, eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja, jaja po kilogramu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="300"/>
         <source>Whole egg powder per kg Base Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu po kg baznog mixa</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="301"/>
         <source>Recommended reconstitution water</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena voda za rekonstituciju</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="302"/>
@@ -28675,12 +28676,12 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="303"/>
         <source>Extra water, millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda, mililitara po kilogramu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="304"/>
         <source>Effective egg contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkoviti doprinos jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="310"/>
@@ -28695,95 +28696,98 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="312"/>
         <source>Whole egg powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="313"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="322"/>
         <source>Workability recommendation for the WEP portion only. Not applied automatically. Not a shelf-life guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka obradivosti samo za dio CJP. Ne primjenjuje se automatski. Nije jamstvo roka trajanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="325"/>
         <source>WEP water advice only — not auto-applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo savjet o vodi za CJP — ne primjenjuje se automatski.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="451"/>
         <source>%1 g/kg
 %2 egg equivalents%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/kg
+%2 ekvivalenata jaja%3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="452"/>
         <source>Whole egg powder, %1 grams per kilogram, equivalent to %2 eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu, %1 grama po kilogramu, ekvivalentno %2 jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="457"/>
         <source>None present</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije prisutno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="458"/>
         <source>Whole egg powder, none present</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu, nije prisutno</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="467"/>
         <source>Egg Compound: %1 g/kg
 %2 compound equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčani spoj: %1 g/kg
+%2 ekvivalent spoja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="476"/>
         <source>Albumin: %1 g/kg
 Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin: %1 g/kg
+Samo strukturna podrška</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="484"/>
         <source>Recommended for WEP: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučeno za CJP: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="486"/>
         <source>Recommended reconstitution water, %1 millilitres per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena voda za rekonstituciju, %1 mililitara po kilogramu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="488"/>
         <source>Current extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="490"/>
         <source>Remaining recommendation: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala preporuka: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="493"/>
         <source>Recommendation met</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka ispunjena</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="495"/>
         <source>Manual extra water exceeds the recommendation by %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno dodana voda premašuje preporuku za %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="498"/>
         <source>Add remaining %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj preostalih %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="500"/>
         <source>Apply remaining water</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni preostalu vodu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="512"/>
@@ -28793,12 +28797,17 @@ WEP: %2 g/kg
 Egg Compound: %3 g/kg
 Extra water: %4 ml/kg
 Inferred mode: Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj naslijeđeni recept sadrži i svježa jaja i zamjenu za cijelo jaje. QVN ga je razvrstao kao Miješano. Pregledajte vrijednosti i potvrdite izvor jaja.
+Svježa jaja: %1 /kg
+CJP: %2 g/kg
+Jajčani spoj: %3 g/kg
+Dodatna voda: %4 ml/kg
+Izvedeni način: Miješano</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="527"/>
         <source>Source does not match recipe contents. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor ne odgovara sadržaju recepta. %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="547"/>
@@ -28807,7 +28816,11 @@ Inferred mode: Mixed</source>
 %3 ml true water
 %4 g solids
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja: %1 jaja
+%2 ml obradive tekućine
+%3 ml stvarne vode
+%4 g suhe tvari
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="550"/>
@@ -28817,14 +28830,21 @@ Whole egg powder:
 %2 egg equivalents
 %3 ml recommended water
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Cijelo jaje u prahu:
+%1 g
+%2 ekvivalenata jaja
+%3 ml preporučene vode
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="553"/>
         <source>
 Egg Compound: %1 g (%2 eq)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Jajčani spoj: %1 g (%2 ekv.)
+</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="554"/>
@@ -28833,12 +28853,16 @@ Manual extra water: %1 ml/kg
 Workability uses full fresh egg liquid.
 Moisture uses true egg water.
 Recommended WEP water is advisory until applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ručno dodana voda: %1 ml/kg
+Obradivost koristi punu tekućinu svježih jaja.
+Vlaga koristi stvarnu vodu iz jaja.
+Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEggSourceWidget.cpp" line="559"/>
         <source>Fresh eggs, %1 eggs per kilogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja, %1 jaja po kilogramu</translation>
     </message>
 </context>
 <context>
@@ -32669,7 +32693,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="37"/>
@@ -32719,7 +32743,7 @@ Recommended WEP water is advisory until applied.</source>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja po kg</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
