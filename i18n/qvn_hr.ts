@@ -727,7 +727,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
@@ -872,7 +872,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
@@ -892,7 +892,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
@@ -4847,7 +4847,7 @@ Sva prava pridržana.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
@@ -6253,7 +6253,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
@@ -6336,12 +6336,12 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznimno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
@@ -7053,7 +7053,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
@@ -7082,7 +7082,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sastojak</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
@@ -7092,7 +7092,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni sastojak</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
@@ -7345,7 +7345,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni na recept</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
@@ -7363,7 +7363,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj učinak sastojka</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
@@ -7373,123 +7373,123 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni količinu</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadajući povrat</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način analize</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenski sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna količina</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena količina</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizacija formule</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation> g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrži izvornu količinu</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolirani testovi ponovno normaliziraju udjele formule kroz postojeći analitički tijek. Točne faze ocjene ostaju odvojene od informativnih zapažanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni analizu</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Osvježi osnovicu</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultati analize</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjene performansi recepta prije i poslije te pripisivanje</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrenite analizu kako biste vidjeli rezultate.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži naprednu dijagnostiku</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje interne identifikatore analize i sirove vrijednosti faza za otklanjanje poteškoća.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Testirana količina</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna ocjena</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika od osnovice</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
-        <translation type="unfinished"></translation>
+        <translation>Granična promjena</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
@@ -7500,19 +7500,19 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="638"/>
         <source>Apply to recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeni na recept</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj sažetak</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="680"/>
         <source>Export report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi izvješće</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
@@ -7522,37 +7522,37 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="530"/>
         <source>Analysis failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza nije uspjela.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="589"/>
         <source>Exact score attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Točno pripisivanje ocjene</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="597"/>
         <source>Informational observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativno zapažanje</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="613"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspoređeno s „%1” kakav je bio kada je ovaj prozor otvoren ili osvježen.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="631"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="651"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeniti ovu kontroliranu promjenu na recept? Recept će se nakon primjene normalno ponovno izračunati.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="665"/>
         <source>Summary copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak kopiran.</translation>
     </message>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="696"/>
@@ -7562,7 +7562,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="721"/>
         <source>Now compared with “%1” as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada uspoređeno s „%1” kakav jest.</translation>
     </message>
 </context>
 <context>
@@ -8777,17 +8777,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="97"/>
         <source>Recipe Quality (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta recepta (uravnoteženi cilj)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="99"/>
         <source>Performance (Balanced goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Performanse (uravnoteženi cilj)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalObjective.cpp" line="102"/>
         <source>Profile-specific goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat cilja specifičan za profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="181"/>
@@ -8812,7 +8812,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="189"/>
         <source>Structural Robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna otpornost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="191"/>
@@ -8822,143 +8822,143 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="193"/>
         <source>Legacy: Freezer</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeno: zamrzivač</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="195"/>
         <source>Legacy: High Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeno: visok udio proteina</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="197"/>
         <source>Legacy: Shelf stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeno: trajno na polici</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="198"/>
         <source>Unsupported goal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržani cilj (%1)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="205"/>
         <source>No specialized goal. Optimizer skips performance optimization unless Preservation is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema posebnog cilja. Optimizator preskače optimizaciju performansi osim ako nije postavljeno konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="207"/>
         <source>Balanced Goal Profile intent. Boilie optimization ranks primarily by Recipe Quality; popup/wafter use performance. This is not a Goal Score of zero, and it is separate from the Balanced Hookbait Target Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjera uravnoteženog ciljnog profila. Optimizacija boilija rangira prvenstveno prema kvaliteti recepta; pop-upi/wafteri koriste performanse. Ovo nije ocjena cilja od nula i odvojeno je od uravnoteženog ciljnog profila mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="211"/>
         <source>Prioritizes solubility and leakage during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijekom optimizacije daje prednost topljivosti i otpuštanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="213"/>
         <source>Prioritizes digestibility during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijekom optimizacije daje prednost probavljivosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="215"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daje prednost vezanju i tvrdoći uz ograničavanje prevelike topljivosti. Ne optimizira izravno ocjenu strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="218"/>
         <source>Prioritizes hardness during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijekom optimizacije daje prednost tvrdoći.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="228"/>
         <source>Balanced uses Recipe Quality for boilies and performance for pop-ups and wafters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo koristi kvalitetu recepta za boilije i performanse za pop-upe i waftere.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="230"/>
         <source>Attraction prioritizes Solubility and Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost daje prednost topljivosti i otpuštanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="232"/>
         <source>Digestibility prioritizes Digestibility and Solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost daje prednost probavljivosti i topljivosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="234"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna otpornost daje prednost vezanju i tvrdoći uz preferiranje niže topljivosti. Ne optimizira analitičku ocjenu strukture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="237"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća daje prednost tvrdoći i vezanju uz preferiranje manjeg otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="243"/>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="92"/>
         <source>Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
         <source>This goal tells QVN what to prioritize during optimization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj cilj govori QVN-u čemu dati prednost tijekom optimizacije.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="253"/>
         <source>Choose what this recipe version is intended to optimize for. This does not change Recipe Quality analysis. Goal Profile is separate from Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite što bi ova verzija recepta trebala optimizirati. Ovo ne mijenja analizu kvalitete recepta. Ciljni profil odvojen je od ciljnih profila mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="259"/>
         <source>Goal Profile is a continuous optimization objective. It guides ranking and Goal result presentation; it is not a pass/fail certification checklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil kontinuirani je cilj optimizacije. Usmjerava rangiranje i prikaz rezultata cilja; nije popis za certifikaciju prolaz/pad.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="265"/>
         <source>Goal Profile does not use Hookbait Target mandatory Retention requirements. Those belong only to Hookbait Target Profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profil ne koristi obavezne zahtjeve zadržavanja iz cilja mamca za udicu. Oni pripadaju samo ciljnim profilima mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="271"/>
         <source>Historical — read-only goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijesno — cilj samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="276"/>
         <source>Legacy Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeni ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="281"/>
         <source>Unsupported Goal Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržani ciljni profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="286"/>
         <source>Compare Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedi cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="291"/>
         <source>Better for this goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolje za ovaj cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="296"/>
         <source>Goal difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="301"/>
         <source>Goal result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="306"/>
         <source>This value is specific to the selected Goal Profile. It does not replace Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova vrijednost specifična je za odabrani ciljni profil. Ne zamjenjuje kvalitetu recepta.</translation>
     </message>
 </context>
 <context>
@@ -10288,7 +10288,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
@@ -11120,7 +11120,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
@@ -11165,17 +11165,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
@@ -11210,7 +11210,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
@@ -11352,7 +11352,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="10"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
@@ -11601,7 +11601,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena podrška uzgonu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
@@ -11686,12 +11686,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="90"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
@@ -11729,7 +11729,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="21"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
@@ -12045,37 +12045,37 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
         <source>Predicted lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena podrška uzgonu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
         <source>Qualitative prediction only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kvalitativno predviđanje</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
         <source>no hook or diameter model</source>
-        <translation type="unfinished"></translation>
+        <translation>bez modela udice ili promjera</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
         <source>Limited ingredient physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeni fizikalni podaci sastojaka</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
         <source>Most ingredient physics are estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Većina fizikalnih podataka sastojaka je procijenjena</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Qualitative estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitativna procjena</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="22"/>
@@ -12083,49 +12083,52 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 Estimated: Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.
 Missing: Ingredients without usable explicit or accepted inferred physics metadata.
 Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričito: sastojci s izričitim metapodacima o faktoru plovnosti ili gustoći.
+Procijenjeno: sastojci čija je fizikalna podrška izvedena iz prihvaćenih klasifikacija, oznaka ili pravila točnih tokena.
+Nedostaje: sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih metapodataka.
+Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="33"/>
         <source>How strongly the hookbait prediction is supported by explicit or estimated ingredient physics metadata. This is not Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koliko je predviđanje za mamac za udicu podržano izričitim ili procijenjenim fizikalnim metapodacima sastojaka. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="76"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="222"/>
         <source>Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="77"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="78"/>
         <source>Prediction limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja predviđanja</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="110"/>
         <source>Physics Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="124"/>
         <source>Explicit %1% · Estimated %2% · Missing %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričito %1% · Procijenjeno %2% · Nedostaje %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="132"/>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="219"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi nisu dostupni</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="197"/>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="198"/>
@@ -12135,47 +12138,47 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="199"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="200"/>
         <source>Physics confidence reflects how well the prediction is supported by available ingredient physics metadata, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost odražava koliko je predviđanje podržano dostupnim fizikalnim metapodacima sastojaka, a ne kvalitetu recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="203"/>
         <source>Explicit evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričiti dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="206"/>
         <source>Estimated evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeni dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="209"/>
         <source>Missing evidence %1 percent (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostajući dokazi %1 posto (sastojaka: %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="212"/>
         <source>Ingredients with explicit buoyancy-factor or density metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci s izričitim metapodacima o faktoru plovnosti ili gustoći.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="213"/>
         <source>Explicit physics metadata can include a buoyancy factor, density data, or both. It does not represent a measured floating-force guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gustoći ili oboje. Ne predstavljaju jamstvo izmjerene sile plutanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="215"/>
         <source>Ingredients whose physics support is inferred from accepted classifications, tags, or exact-token rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci čija je fizikalna podrška izvedena iz prihvaćenih klasifikacija, oznaka ili pravila točnih tokena.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitSetupWidget.cpp" line="217"/>
         <source>Ingredients without usable explicit or accepted inferred physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci bez upotrebljivih izričitih ili prihvaćenih izvedenih fizikalnih metapodataka.</translation>
     </message>
 </context>
 <context>
@@ -12245,7 +12248,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="24"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
@@ -12323,17 +12326,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
         <source>Physics balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
         <source>Soluble release</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
         <source>Structural breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno raspadanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
@@ -12348,17 +12351,17 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
         <source>Popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
         <source>Popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="103"/>
@@ -12386,43 +12389,43 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="160"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="186"/>
         <source>Evidence unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi nisu dostupni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="151"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvan cilja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="154"/>
         <source>Mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni cilj nije ispunjen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="156"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="166"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="177"/>
         <source>Target: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="169"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="171"/>
         <source>Target: at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: najmanje %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="173"/>
         <source>Target: no more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: najviše %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="185"/>
@@ -12437,32 +12440,32 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržavajuće</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="197"/>
         <source>Current: —</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno: —</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="203"/>
         <source>%1. Current %2. %3. %4. %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutno %2. %3. %4. %5.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="206"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -12578,7 +12581,7 @@ Explicit physics metadata can include a buoyancy factor, density data, or both. 
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="13"/>
         <source>Confidence limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
@@ -14283,7 +14286,7 @@ Referentni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
@@ -16401,7 +16404,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvan cilja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16529,7 +16532,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
@@ -20470,77 +20473,77 @@ Izvor cilja: %6
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="333"/>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
         <source>Metric status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje metrike</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="334"/>
         <source>No status available</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
         <source>unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>nedostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="347"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 posto</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="349"/>
         <source>%1 out of 100</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od 100</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="354"/>
         <source>%1, %2, rating %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, ocjena %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>%1, %2, status %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="360"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutna vrijednost je u rasponu pouzdanosti %2. Vizualna ljestvica sadrži raspone niska, ograničena, umjerena, visoka i vrlo visoka. Pouzdanost opisuje pouzdanost podataka, a ne kvalitetu recepta. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Oznaka je u rasponu privlačnosti %2. Ljestvica uključuje slabo, umjereno, snažno, vrlo snažno i iznimno. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutna vrijednost je u rasponu ocjene recepta %2. Vizualna ljestvica sadrži raspone kritično, slabo, prihvatljivo, dobro i izvrsno. %3</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="381"/>
         <source>Target range %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni raspon %1 do %2</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>Target point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna točka %1</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="386"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutna vrijednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="392"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutna vrijednost %2. Stanje %3. Oznaka prikazuje veličinu na zajedničkoj višebojnoj ljestvici profila, a ne ocjenu kvalitete prolaz/pad. %4</translation>
     </message>
     <message>
         <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
         <source>%1. Current value %2. Status %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Trenutna vrijednost %2. Stanje %3. %4</translation>
     </message>
 </context>
 <context>
@@ -24624,7 +24627,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
@@ -24649,7 +24652,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržavajuće</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
@@ -26448,7 +26451,7 @@ Ipak nastaviti?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
         <source>Supporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržavajuće</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
@@ -29395,7 +29398,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
         <source>Evidence confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
@@ -32625,57 +32628,57 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up smjesa</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter smjesa</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderna morska</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječni protein</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa s hranom za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac s visokim udjelom proteina</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa orašastih plodova / sjemenki</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa za topljivi štapić</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo komercijalno</translation>
     </message>
 </context>
 <context>
