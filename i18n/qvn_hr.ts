@@ -456,12 +456,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
@@ -2923,7 +2923,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
@@ -2945,7 +2945,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -3019,7 +3019,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knjižnica referentnih profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
@@ -4916,12 +4916,12 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisivanje cijele datoteke nije uspjelo.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovršavanje datoteke nije uspjelo.</translation>
     </message>
 </context>
 <context>
@@ -4930,7 +4930,8 @@ Sva prava pridržana.</translation>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ove datoteke nije bilo moguće zapisati:
+%1</translation>
     </message>
 </context>
 <context>
@@ -6140,17 +6141,17 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće analizirati osnovicu recepta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator boilija primio je vrstu mamca koja nije boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršenja:</translation>
     </message>
 </context>
 <context>
@@ -6921,32 +6922,32 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajednički profil:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajednički referentni profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi drugi profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
@@ -6956,17 +6957,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema zajedničkog profila — samo izravna usporedba.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · verzija %2 · ciljeva: %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani profil „%1” nedostaje u učitavaču.</translation>
     </message>
 </context>
 <context>
@@ -8066,22 +8067,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Previše jajeta u prahu (struktura pretvrda / gumasta)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up smjese obično koriste vodu umjesto jaja. Predložena tekućina: ~%1 ml vode.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka za boili: strukturna osnovica (~7 jaja) s malom prilagodbom hidratacije i opterećenjem suhe smjese (vezivo/žitarice, proteini, hrana za ptice, vlakna); blago podešavanje vezanja/ulja → %1 jaja (~%2 ml tekuće faze).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena jaja: %1 (~%2 ml tekuće faze)</translation>
     </message>
 </context>
 <context>
@@ -10617,7 +10618,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ovaj rezultat?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
@@ -10627,12 +10628,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto se ovaj kandidat za wafter ponaša ovako</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova promjena pomaže</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
@@ -11278,17 +11279,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto se ovaj kandidat za wafter ponaša ovako</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ovaj rezultat?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
         <source>Detailed explanation is limited because supporting metric evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljno objašnjenje je ograničeno jer su potporni dokazi metrika nepotpuni.</translation>
     </message>
 </context>
 <context>
@@ -12563,12 +12564,12 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="74"/>
         <source>Hookbait Target Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profili mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi i HNV analitički ciljni profili za trenutni mamac za udicu.</translation>
     </message>
 </context>
 <context>
@@ -13047,7 +13048,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalihi (Moja zaliha)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -14788,7 +14789,7 @@ Referentni opis:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki sastojaka je oštećena.</translation>
     </message>
 </context>
 <context>
@@ -14796,12 +14797,12 @@ Referentni opis:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 veća je od %2 i nije pročitana.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ugnježđuje podatke dublje od %1 razina.</translation>
     </message>
 </context>
 <context>
@@ -16354,22 +16355,22 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi drugi profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
@@ -16561,12 +16562,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost podacima usporedbe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprocijenjena svojstva: %1</translation>
     </message>
 </context>
 <context>
@@ -16635,12 +16636,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Traka usporedbe recepata A i B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -18429,7 +18430,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionDialog.cpp" line="45"/>
         <source>Supplier/manufacturer specs are used when available. Other liquid foods use safe catalog fallback assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifikacije dobavljača/proizvođača koriste se kada su dostupne. Ostale tekuće hrane koriste sigurne zamjenske pretpostavke iz kataloga.</translation>
     </message>
 </context>
 <context>
@@ -18447,12 +18448,12 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha tvar</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18462,18 +18463,18 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ u odnosu na zamjensku pretpostavku 70/30: voda %1 g, suha tvar %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18482,7 +18483,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno tekućine: %1 ml
+Procijenjena voda iz tekućina: %2 g
+Procijenjena suha tvar iz tekućina: %3 g
+Tekućine prema dobavljaču/specifikaciji: %4
+Zamjenske tekućine: %5</translation>
     </message>
 </context>
 <context>
@@ -18490,12 +18495,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="60"/>
         <source>Liquid Jar</source>
-        <translation type="unfinished"></translation>
+        <translation>Posuda tekućina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidJarDialog.cpp" line="61"/>
         <source>Buoyancy Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponašanje plovnosti</translation>
     </message>
 </context>
 <context>
@@ -18503,12 +18508,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serija zalihe %1 ne sadrži JSON objekt.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>
 </context>
 <context>
@@ -19332,17 +19337,17 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv datoteke:</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>Files are saved only inside the Quorvane folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke se spremaju samo unutar mape Quorvane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
@@ -19941,7 +19946,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost &amp; potencijal otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
@@ -20551,7 +20556,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža smjese prikazuje razinu profila/ravnoteže recepta za ovu dimenziju. Nije ukupna ocjena prolaz/pad.</translation>
     </message>
 </context>
 <context>
@@ -20596,7 +20601,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
@@ -20679,7 +20684,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabrana kategorija</translation>
     </message>
 </context>
 <context>
@@ -21138,7 +21143,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ovaj prijedlog?</translation>
     </message>
 </context>
 <context>
@@ -21742,7 +21747,7 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće analizirati osnovicu recepta.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
@@ -21762,7 +21767,7 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršenja:</translation>
     </message>
 </context>
 <context>
@@ -25071,12 +25076,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ne sadrži ni popis ni objekt.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati datoteku recepta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -25305,7 +25310,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Znanje o sastojku</translation>
     </message>
 </context>
 <context>
@@ -25734,12 +25739,12 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>HUMEKTANT</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>ULJE</translation>
     </message>
 </context>
 <context>
@@ -25892,17 +25897,17 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće automatski otvoriti vaš klijent e-pošte. Pošaljite e-poruku izravno na %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori web-stranicu</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće automatski otvoriti web-stranicu. Posjetite %1 u pregledniku.</translation>
     </message>
 </context>
 <context>
@@ -28489,7 +28494,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost &amp; potencijal otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -28517,43 +28522,43 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritične točke</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>U trenutnom receptu otkriveni su važni problemi. Pregledajte ih prije proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena poboljšanja</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetodavne promjene izrađene iz postojeće analize. Prijedlozi se ne primjenjuju automatski.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova kritična točka?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ovaj prijedlog?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža smjese</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža smjese prikazuje profil recepta kroz strukturu, otpuštanje, indeks probavljivosti i opterećenje mastima i uljem. Šareni segmenti označavaju relativnu razinu profila — ne ukupnu ocjenu prolaz/pad.</translation>
     </message>
 </context>
 <context>
@@ -28873,12 +28878,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljana putanja izvoza.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati datoteku izvoza.</translation>
     </message>
 </context>
 <context>
@@ -29534,34 +29539,34 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstvo referentnog profila odgovara</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljno svojstvo profila unutar je željenog raspona.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje svojstva referentnog profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljno svojstvo profila izvan je željenog raspona.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaju podaci referentnog profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno ili više ciljnih svojstava profila nije bilo moguće usporediti.</translation>
     </message>
 </context>
 <context>
@@ -29569,17 +29574,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka recepta je oštećena: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku recepta %1 nije bilo moguće pročitati: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne sadrži popis recepata.</translation>
     </message>
 </context>
 <context>
@@ -30533,7 +30538,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena jaja: %1 (~%2 ml tekuće faze)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
@@ -38210,17 +38215,17 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretraži referencu u katalogu…</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aminokiselinski profil dostupan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aminokiselinski profil nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -38235,7 +38240,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
@@ -38613,7 +38618,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka profila veća je od %1 i nije pročitana.</translation>
     </message>
 </context>
 <context>
@@ -38621,97 +38626,97 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” nije spremljen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
         <source>The profile file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku profila nije bilo moguće pročitati (%1).</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="372"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” nije uvezen: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="449"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati spremište referentnih profila %1 ni njegovu sigurnosnu kopiju: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="462"/>
         <source>The file %1 was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 nije pročitana: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="495"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečitljivo spremište profila %1 nije bilo moguće premjestiti u %2.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="525"/>
         <source>Could not write the reference profile store %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati spremište referentnih profila %1: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="545"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrađeni profil „%1” ne može se mijenjati.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="547"/>
         <source>There is no user profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne postoji korisnički profil „%1”.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="549"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne postoji profil „%1” za kopiranje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="551"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” koriste recepti i ne može se izbrisati; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="553"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije bilo moguće pročitati sve datoteke recepata, pa se profil „%1” možda još koristi; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="556"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključane verzije recepata upućuju na profil „%1”; potvrdite kako biste ga izbrisali.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="558"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključane verzije recepata upućuju na profil „%1” bez kopije njegovih ciljeva; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="561"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrađeni profil „%1” ne može se zamijeniti uvozom.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="563"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil „%1” već je u knjižnici.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="565"/>
         <source>The import file holds profiles with errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka za uvoz sadrži profile s pogreškama.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="567"/>
         <source>The import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoz je otkazan.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Knjižnica referentnih profila</translation>
     </message>
 </context>
 <context>
@@ -38724,7 +38729,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
@@ -38734,12 +38739,12 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj ažuriranje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristi prijedlog</translation>
     </message>
 </context>
 <context>
@@ -38956,7 +38961,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba s ciljem</translation>
     </message>
 </context>
 <context>
@@ -39936,7 +39941,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijene dobavljača ne sadrže JSON objekt.</translation>
     </message>
 </context>
 <context>
@@ -39944,7 +39949,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>
 </context>
 <context>
@@ -40426,7 +40431,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova promjena pomaže</translation>
     </message>
 </context>
 <context>
@@ -40582,12 +40587,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati stanje prozora %1: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće zapisati stanje prozora %1: %2</translation>
     </message>
 </context>
 <context>
@@ -40603,13 +40608,13 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="176"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće spremiti Excel datoteku %1: radnu knjigu nije bilo moguće izraditi.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
         <location filename="../src/core/XlsxWriter.cpp" line="190"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće spremiti Excel datoteku %1: %2</translation>
     </message>
 </context>
 </TS>
