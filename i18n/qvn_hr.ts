@@ -183,7 +183,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
@@ -934,27 +934,27 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
@@ -1796,7 +1796,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisnički uneseni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
@@ -2206,7 +2206,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačenje</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
@@ -4694,17 +4694,17 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Netaknuti protein</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodni aminospoj</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
@@ -6195,7 +6195,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="21"/>
@@ -6205,7 +6205,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="22"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
@@ -7670,71 +7670,71 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo lako</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekani boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lako</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="40"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Teže za valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="42"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Teško valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdo kao kamen</translation>
     </message>
 </context>
 <context>
@@ -8152,7 +8152,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8263,7 +8263,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
@@ -8750,7 +8750,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
@@ -12617,7 +12617,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="20"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="21"/>
@@ -12948,28 +12948,28 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupan je potpuni aminokiselinski profil proteina. Koristi se za procijenjenu analizu ograničavajućih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena hidrolizata. Koristi se oprezno u analizi ograničavajućih aminokiselina i zasebno u privlačnosti slobodnih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodni aminospoj. Ne koristi se kao potpuni proteinski profil; doprinosi privlačnosti slobodnih aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnog aminokiselinskog profila.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznat izvor</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -12980,7 +12980,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pouzdanost %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -12995,42 +12995,42 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjereni / laboratorijski podaci</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Korisnički uneseni profil</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Netaknuti protein</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodni aminospoj</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodne AK</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>
@@ -20575,18 +20575,18 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="141"/>
         <source>Class estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena klase</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="143"/>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="153"/>
         <source>Fallback 70/30</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenska pretpostavka 70/30</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="145"/>
         <source>Flavour fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenska pretpostavka za arome</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="147"/>
@@ -20596,7 +20596,7 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="149"/>
         <source>Humectant / solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Humektant / otapalo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/LiquidComposition.cpp" line="151"/>
@@ -20606,12 +20606,12 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/MoistureModel.cpp" line="152"/>
         <source>Hydration % is based on total liquid added. Finished moisture uses liquid composition data where available, e.g. Calanus contributes 53% water / 47% dry matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postotak hidratacije temelji se na ukupno dodanoj tekućini. Vlaga gotovog mamca koristi podatke o sastavu tekućine gdje su dostupni, npr. Calanus doprinosi 53% vode / 47% suhe tvari.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="27"/>
         <source>this bait</source>
-        <translation type="unfinished"></translation>
+        <translation>ovaj mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="37"/>
@@ -20621,62 +20621,62 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm / plasticized</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="39"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="41"/>
         <source>Workable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obradivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="43"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="45"/>
         <source>Wet / sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mokro / ljepljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija na suhoj strani, ali humektanti mogu poboljšati valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="57"/>
         <source>too dry for</source>
-        <translation type="unfinished"></translation>
+        <translation>presuho za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>Firm but plasticized dough</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto, ali plastificirano tijesto</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="61"/>
         <source>dry / firm for</source>
-        <translation type="unfinished"></translation>
+        <translation>suho / čvrsto za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="63"/>
         <source>workable for</source>
-        <translation type="unfinished"></translation>
+        <translation>obradivo za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="65"/>
         <source>soft for</source>
-        <translation type="unfinished"></translation>
+        <translation>mekano za</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/Workability.cpp" line="67"/>
         <source>wet / sticky for</source>
-        <translation type="unfinished"></translation>
+        <translation>mokro / ljepljivo za</translation>
     </message>
 </context>
 <context>
@@ -22759,7 +22759,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="31"/>
@@ -25915,38 +25915,38 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="126"/>
         <source>Fixed-total substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjena uz fiksni ukupni iznos</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="128"/>
         <source>Cumulative addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulativno dodavanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="130"/>
         <source>Cumulative removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulativno uklanjanje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="132"/>
         <source>Proportional scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcionalno skaliranje</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="134"/>
         <source>Mixed change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješovita promjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="136"/>
         <source>Single-parameter change</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena jednog parametra</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="140"/>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="155"/>
         <source>Indeterminate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodređeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="147"/>
@@ -25961,57 +25961,57 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="151"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="207"/>
         <source>%1 added (%2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodan (%2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="210"/>
         <source>%1 removed (was %2 g).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uklonjen (bilo je %2 g).</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="215"/>
         <source>%1: %2 g → %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 g → %3 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="219"/>
         <source>Dry total: %1 g → %2 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno suho: %1 g → %2 g.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="229"/>
         <source>%1: %2 → %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="235"/>
         <source>Comparison class: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa usporedbe: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="236"/>
         <source>Causal confidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzročna pouzdanost: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="240"/>
         <source>Dry total changed, so the relative share of every existing dry ingredient also changed. Headline score differences cannot be assigned entirely to the changed ingredient line(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni suhi iznos se promijenio, pa se promijenio i relativni udio svakog postojećeg suhog sastojka. Razlike glavnih ocjena ne mogu se u potpunosti pripisati promijenjenim retcima sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="244"/>
         <source>This is a controlled fixed-total substitution, so observed differences are more confidently related to the substitution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je kontrolirana zamjena uz fiksni ukupni iznos, pa su uočene razlike pouzdanije povezane sa zamjenom.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="248"/>
         <source>Some headline scores are nonlinear aggregates. Component movement and composition context are reported without forcing ingredient deltas to sum to the final score change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neke glavne ocjene nelinearni su agregati. Kretanje komponenti i kontekst sastava prikazuju se bez prisiljavanja da se razlike sastojaka zbroje u konačnu promjenu ocjene.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="259"/>
@@ -26021,22 +26021,22 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="261"/>
         <source>Comparison class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa usporedbe:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="262"/>
         <source>Causal confidence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzročna pouzdanost:</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="263"/>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Što se promijenilo</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeChangeAnalysis.cpp" line="265"/>
         <source>Interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačenje</translation>
     </message>
 </context>
 <context>
@@ -26719,7 +26719,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
@@ -28454,7 +28454,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="31"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="33"/>
@@ -29451,7 +29451,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="96"/>
@@ -31260,27 +31260,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
         <source>Very Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="26"/>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="30"/>
         <source>Firm</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="32"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="33"/>
         <source>Very Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
@@ -32696,7 +32696,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="31"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="33"/>
@@ -32711,42 +32711,42 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="42"/>
         <source>Split egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Podijeljeni sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="43"/>
         <source>Legacy unified</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslijeđeni objedinjeni</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="69"/>
         <source>Ingredient added</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak dodan</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="71"/>
         <source>Ingredient removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojak uklonjen</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="73"/>
         <source>Amount increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina povećana</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="75"/>
         <source>Amount decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina smanjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="79"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="152"/>
         <source>Usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjena</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="157"/>
@@ -32756,7 +32756,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="159"/>
         <source>Extra water (ml/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda (ml/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="161"/>
@@ -32766,7 +32766,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="163"/>
         <source>Mass accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Obračun mase</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="165"/>
@@ -32776,7 +32776,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/compare/RecipeVersionDiff.cpp" line="166"/>
         <source>Version note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješka verzije</translation>
     </message>
 </context>
 <context>
@@ -38785,173 +38785,173 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj dodan</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj uklonjen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrijednost povećana</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrijednost smanjena</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato je postalo poznato</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznato je postalo nepoznato</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričita nula postala je različita od nule</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednost različita od nule postala je izričita nula</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost promijenjena</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržano svojstvo</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričita nula</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznata vrijednost</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržano</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato / nedostupno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje profila može se potvrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohranjeni otisak već odgovara profilu u knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusklađen kanonski ID profila — umjesto toga koristite ponovnu dodjelu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljan kanonski ID profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijesni ili zamrznuti odabiri ne mogu se potvrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj odabir je samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni odabir može se ponovno dodijeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Povijesni ili zamrznuti odabiri ne mogu se ponovno dodijeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema trenutnog odabira za zamjenu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova površina ne podržava ponovnu dodjelu</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni ID profila nije valjan</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zamjenskog profila nije valjan</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjena je isti profil — koristite potvrdu ažuriranja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenski profil je arhiviran — najprije ga vratite</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjenski profil nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled referenci nije potpun</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohrana nije dostupna za ovog vlasnika</translation>
     </message>
 </context>
 <context>
@@ -39646,7 +39646,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjeseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -39656,62 +39656,62 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dani</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok rizik od kvarenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjedni–mjeseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjerena stabilnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dan</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dana</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 dana</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tjedana</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 tjedana</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ mjeseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mjeseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 mjeseci</translation>
     </message>
 </context>
 <context>
