@@ -929,7 +929,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
@@ -2381,7 +2381,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
@@ -8090,7 +8090,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="43"/>
@@ -21777,114 +21777,114 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>Selected preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="142"/>
         <source>Missing preservation ingredient: Propylene Glycol</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje sastojak za konzerviranje: propilen glikol</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="179"/>
         <source>Physical water change: replace actual extra water with preservation liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizička promjena vode: zamijenite stvarnu dodatnu vodu tekućinom za konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="192"/>
         <source>Proposed egg-source change: reduce fresh eggs when replacing wet-phase dosing liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena promjena izvora jaja: smanjite svježa jaja pri zamjeni tekućine za doziranje mokre faze.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="204"/>
         <source>Liquid egg replacement was skipped to avoid lowering bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjena tekućih jaja je preskočena kako se ne bi snizila ocjena performansi mamca.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="220"/>
         <source>Missing preservation ingredient: Potassium Sorbate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje sastojak za konzerviranje: kalijev sorbat</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="230"/>
         <source>Missing preservation ingredient: Salt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje sastojak za konzerviranje: sol</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="240"/>
         <source>Propylene Glycol replaces %1 ml/kg of extra water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilen glikol zamjenjuje %1 ml/kg dodatne vode.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="243"/>
         <source>Propylene Glycol replaces %1 ml/kg of liquid egg contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propilen glikol zamjenjuje %1 ml/kg doprinosa tekućih jaja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="247"/>
         <source>Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća jaja smanjena su za %1 jaja/kg kako bi tekuća faza ostala uravnotežena.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="251"/>
         <source>Not enough free water or liquid egg contribution to fully replace Propylene Glycol; net liquid increases by %1 ml/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno slobodne vode ili doprinosa tekućih jaja za potpunu zamjenu propilen glikolom; neto tekućina raste za %1 ml/kg.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="255"/>
         <source>Functional liquids, flavours and oils are included in the preservation target but are not reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekućine, arome i ulja uključeni su u cilj konzerviranja, ali se ne smanjuju automatski.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="281"/>
         <source>Add Propylene Glycol to reach the selected preservation target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte propilen glikol kako biste postigli odabrani cilj konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="284"/>
         <source>Add Potassium Sorbate for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte kalijev sorbat za podršku konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="287"/>
         <source>Add Salt for preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sol za podršku konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Preservation target support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška cilju konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>Missing preservation ingredient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje sastojak za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>zamjenjuje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>net liquid increases</source>
-        <translation type="unfinished"></translation>
+        <translation>neto tekućina raste</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>Liquid egg replacement was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamjena tekućih jaja je preskočena</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
         <source>bait-performance score.</source>
-        <translation type="unfinished"></translation>
+        <translation>ocjena performansi mamca.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
         <source>score-safe</source>
-        <translation type="unfinished"></translation>
+        <translation>sigurno za ocjenu</translation>
     </message>
 </context>
 <context>
@@ -28323,123 +28323,123 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="70"/>
         <source>No positive-mass ingredients to evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema sastojaka s pozitivnom masom za procjenu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="74"/>
         <source>Empty recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazan recept</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="75"/>
         <source>This recipe has no positive ingredient amounts, so analysis confidence cannot be assessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept nema pozitivnih količina sastojaka, pa se pouzdanost analize ne može procijeniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="77"/>
         <source>Add ingredients with positive amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sastojke s pozitivnim količinama.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="95"/>
         <source>Nutrition Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivni podaci</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="97"/>
         <source>Macro-data availability across the recipe mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost podataka o makronutrijentima u masi recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="106"/>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="115"/>
         <source>Amino Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci o aminokiselinama</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="107"/>
         <source>Amino confidence is not part of the overall hookbait confidence model for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost aminokiselina nije dio ukupnog modela pouzdanosti mamca za udicu za ovu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="109"/>
         <source>Not applicable to overall confidence for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije primjenjivo na ukupnu pouzdanost za ovu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="116"/>
         <source>Protein-mass amino profile coverage and source confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost proteinske mase aminokiselinskim profilom i pouzdanost izvora.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="137"/>
         <source>Physical Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni podaci</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="139"/>
         <source>Explicit buoyancy, density, and physical-property coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost izričitim podacima o plovnosti, gustoći i fizikalnim svojstvima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="157"/>
         <source>Recipe Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="159"/>
         <source>Preparation and recipe context completeness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpunost konteksta pripreme i recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="167"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza se temelji na snažnoj pokrivenosti sastojcima i prehranom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="169"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza je upotrebljiva, uz neke nedostatke podataka ili procijenjene vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="171"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza se oslanja na djelomične dokaze; pregledajte nedostatke podataka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="175"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potporni podaci su oskudni; zaključke smatrajte privremenima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="289"/>
         <source>Ingredient Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavanje sastojaka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="290"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udio mase recepta povezan sa sastojcima iz kataloga.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="291"/>
         <source>Unresolved or custom rows reduce recognition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepovezani ili prilagođeni retci smanjuju prepoznavanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="299"/>
         <source>Functional Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidence.cpp" line="302"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost analizom i kvaliteta dokaza funkcionalnih sustava.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="25"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceLevels.cpp" line="27"/>
@@ -28470,7 +28470,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
         <source>Recipe Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
@@ -29679,7 +29679,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
@@ -29985,7 +29985,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin može ojačati proteinsku matricu i utjecati na rukovanje vlagom, ali ne zamjenjuje cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
@@ -30005,7 +30005,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda za rekonstituciju savjetodavna je. Stvarna voda nije promijenjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
@@ -31255,7 +31255,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/insights/PorosityEstimate.cpp" line="90"/>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="361"/>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="24"/>
@@ -32189,54 +32189,54 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
         <source>Popup / hookbait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil pop-upa / mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
         <source>Wafter / balanced hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Wafter / uravnoteženi mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
         <source>Marine / fishmeal boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski boili / boili s ribljim brašnom</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
         <source>Milk protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil mliječnih proteina</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
         <source>Birdfood / cereal profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hrane za ptice / žitarica</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
         <source>High-leakage attraction bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac visoke privlačnosti s velikim otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
         <source>High-protein food-bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac s visokim udjelom proteina</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
         <source>Nut / sweet profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil orašastih plodova / slatki profil</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
         <source>Mixed / general food-bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješoviti / opći profil hranidbenog mamca</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
         <source>Protein meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinska brašna</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
@@ -32246,7 +32246,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
         <source>Cereal bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitarice kao masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
@@ -32256,17 +32256,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
         <source>Soluble triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi okidači</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
         <source>Oils</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
         <source>Fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
@@ -32276,87 +32276,87 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
         <source>Fishmeal and pre-digested marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno i predprobavljeni morski proteini</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
         <source>Krill / shellfish support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška krilom / školjkašima</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
         <source>Soluble liquids and feeding triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljive tekućine i okidači hranjenja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
         <source>Milk proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječni proteini</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
         <source>Birdfood and seed meals</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice i brašna sjemenki</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
         <source>Nut, seed and oil-rich materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materijali bogati orašastim plodovima, sjemenkama i uljem</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
         <source>Cereal binder bulk</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitarice kao vezivna masa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
         <source>Free amino / peptide feeding signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signali hranjenja slobodnim aminokiselinama / peptidima</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
         <source>Hookbait lift and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materijali za uzgon i plovnost mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
         <source>Birdfood and cereal structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura od hrane za ptice i žitarica</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
         <source>Milk proteins support firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječni proteini podržavaju čvrstoću</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
         <source>Binder-rich structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura bogata vezivom</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
         <source>Liquid phase is moderate-high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza je umjereno visoka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
         <source>Liquid phase is moderate-low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza je umjereno niska.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
         <source>Liquid phase is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza je umjerena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
         <source>Shelf-stable boilie signals detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriveni signali boilija trajnog na polici</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
         <source>Best read as a food-bait attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolje se tumači kao profil privlačnosti hranidbenog mamca</translation>
     </message>
 </context>
 <context>
@@ -39719,157 +39719,157 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="88"/>
         <source>Finished moisture is around %1%, so drying is important.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca je oko %1%, pa je sušenje važno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="90"/>
         <source>Finished moisture is relatively low at about %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca relativno je niska, oko %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="92"/>
         <source>Finished moisture is around %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca je oko %1%.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="106"/>
         <source>The recipe contains a substantial liquid phase. %1 contribute water, while %2 primarily act as humectants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept sadrži znatnu tekuću fazu. %1 doprinose vodom, dok %2 djeluju prvenstveno kao humektanti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="111"/>
         <source>Detected water sources: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriveni izvori vode: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="113"/>
         <source>Liquid phase includes humectants (%1) that are not free water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza uključuje humektante (%1) koji nisu slobodna voda.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="118"/>
         <source>Modeled free water from water-bearing sources is elevated (%1 ml/kg dry basis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelirana slobodna voda iz izvora koji sadrže vodu je povišena (%1 ml/kg na suhoj osnovi).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="121"/>
         <source>Air-dried profile is assumed; shelf-stable drying is stricter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretpostavlja se profil sušenja na zraku; sušenje za trajnost na polici je strože.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="123"/>
         <source>Shelf-stable drying profile is active in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovoj procjeni aktivan je profil sušenja za trajnost na polici.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="127"/>
         <source>No strong humectant/preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otkriven snažan sustav humektanata/konzervansa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="129"/>
         <source>Oil level is relatively high and can affect rancidity risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina ulja relativno je visoka i može utjecati na rizik od užeglosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="133"/>
         <source>Salt detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol otkrivena u količini %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="135"/>
         <source>Potassium sorbate detected at %1 g/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalijev sorbat otkriven u količini %1 g/kg.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="137"/>
         <source>Sorbate/benzoate preservation support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je podrška konzerviranju sorbatom/benzoatom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="142"/>
         <source>Propylene glycol support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je podrška propilen glikolom (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="143"/>
         <source>Propylene glycol support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je podrška propilen glikolom (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="150"/>
         <source>Glycerin humectant support is present (%1 ml/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je humektantna podrška glicerinom (%1 ml/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="151"/>
         <source>Glycerin humectant support is present (%1 g/kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je humektantna podrška glicerinom (%1 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="155"/>
         <source>Shelf-stable logic reduced effective moisture in this estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logika trajnosti na polici smanjila je učinkovitu vlagu u ovoj procjeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="157"/>
         <source>Lower finished moisture plus preservation support helps shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niža vlaga gotovog mamca uz podršku konzerviranju pomaže roku trajanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="160"/>
         <source>Estimate is model-based, not laboratory water activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena se temelji na modelu, a ne na laboratorijskoj aktivnosti vode.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="162"/>
         <source>Fresh bait should be stored cold/frozen unless a preservation system is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježi mamac treba čuvati na hladnom/zamrznut osim ako se ne doda sustav konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="164"/>
         <source>Shelf-stable results require controlled drying and correct storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultati trajnosti na polici zahtijevaju kontrolirano sušenje i pravilno skladištenje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="173"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin može ojačati proteinsku matricu i utjecati na rukovanje vlagom, ali ne zamjenjuje cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="177"/>
         <source>Shelf-stable recipe contains fresh eggs. Review preservation and drying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept trajan na polici sadrži svježa jaja. Pregledajte konzerviranje i sušenje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="179"/>
         <source>Fresh eggs and powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja i prah doprinose zasebno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="181"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda za rekonstituciju savjetodavna je. Stvarna voda nije promijenjena.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="192"/>
         <source>Supplier liquid composition is used where available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastav tekućine dobavljača koristi se gdje je dostupan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="194"/>
         <source>Some liquids use fallback moisture assumptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neke tekućine koriste zamjenske pretpostavke o vlazi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="195"/>
         <source>Preservation detection uses catalog metadata with name fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivanje konzerviranja koristi metapodatke kataloga sa zamjenom prema nazivu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="198"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
-        <translation type="unfinished"></translation>
+        <translation>pH/sol iz sastava tekućine možda još ne utječu na svaki put procjene trajnosti.</translation>
     </message>
 </context>
 <context>
