@@ -897,7 +897,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost s ciljem: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
@@ -912,7 +912,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuje se kalibrirani ciljni sloj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
@@ -8273,7 +8273,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>U sukobu</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
@@ -8740,12 +8740,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
         <source>Current Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni dokazi funkcionalnih sustava</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
         <source>Strongest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjače</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
@@ -8755,17 +8755,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>U sukobu</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
         <source>Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi funkcionalnih sustava</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
@@ -10482,7 +10482,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
@@ -10579,17 +10579,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost %1%</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
         <source>Confidence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost %1</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
         <source>Evidence E%1 · Est%2 · M%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi I%1 · P%2 · N%3</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
@@ -11298,43 +11298,43 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="114"/>
         <source>Select feeding Boilie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberi boili za hranjenje...</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost biološkog signala</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
         <source>Select a feeding Boilie to compare biological signal against this hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite boili za hranjenje kako biste usporedili biološki signal s ovim mamcem za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="106"/>
         <source>Select a feeding Boilie session to compare biological signal profiles. No feed is selected by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite sesiju boilija za hranjenje kako biste usporedili profile biološkog signala. Prema zadanim postavkama nije odabrana hrana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="108"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="109"/>
         <source>Remove comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni usporedbu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="111"/>
         <source>Clears the selected feeding Boilie and disables the signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Briše odabrani boili za hranjenje i onemogućuje usporedbu prednosti signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="116"/>
         <source>Feeding Boilie selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir boilija za hranjenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="117"/>
         <source>Eligible feeding Boilie sessions for biological signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvatljive sesije boilija za hranjenje za usporedbu prednosti biološkog signala.</translation>
     </message>
 </context>
 <context>
@@ -11549,7 +11549,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
@@ -11607,7 +11607,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
@@ -11672,17 +11672,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="53"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost plovnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Model limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja modela</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuje se kalibrirani ciljni sloj.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
@@ -11697,7 +11697,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost s ciljem: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
@@ -12279,7 +12279,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
         <source>Biological Signal Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost biološkog signala</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
@@ -16238,13 +16238,13 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinosi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16400,7 +16400,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajne razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16575,32 +16575,32 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenja usporedbe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusklađenost profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajne razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajedničke snage</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike izvan cilja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni podaci</translation>
     </message>
 </context>
 <context>
@@ -16608,27 +16608,27 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Objasni A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Objasni B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinosi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova klasifikacija?</translation>
     </message>
 </context>
 <context>
@@ -22623,32 +22623,32 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN predviđanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Uočena proizvodnja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupna su zapažanja o postupku.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
@@ -24542,7 +24542,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta mamca: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
@@ -24557,7 +24557,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
@@ -24567,37 +24567,37 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta mamca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna suha smjesa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno tekućina</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjena mokra masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjena gotova masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
@@ -24617,17 +24617,17 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna podrška uzgonu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
@@ -24637,12 +24637,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost s ciljem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja modela</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
@@ -24652,7 +24652,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarni karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
@@ -24662,47 +24662,47 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglasak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoća karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Složenost karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
@@ -24712,12 +24712,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilješke:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
     </message>
 </context>
 <context>
@@ -24770,7 +24770,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Extra water total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
@@ -26450,7 +26450,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
         <source>Functional Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
@@ -26462,7 +26462,7 @@ Ipak nastaviti?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglasak</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
@@ -26472,27 +26472,27 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
         <source>Character Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoća karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="122"/>
         <source>Character Complexity</source>
-        <translation type="unfinished"></translation>
+        <translation>Složenost karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="123"/>
         <source>Character Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="124"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="125"/>
         <source>Primary character</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarni karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
@@ -29466,7 +29466,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta mamca: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
@@ -31989,7 +31989,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="143"/>
         <source>Bait type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta mamca</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="120"/>
@@ -32397,27 +32397,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>probavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>tvrdoća</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivost</translation>
     </message>
 </context>
 <context>
