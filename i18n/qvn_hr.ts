@@ -4104,7 +4104,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjeno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
@@ -10525,47 +10525,47 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
         <source>%1: Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nije primjenjivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vrsta %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 lift %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uzgon %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 plovnost %2 posto</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
         <source>%1 physics confidence %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fizikalna pouzdanost %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cilj %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljevi za pop-up i wafter opisuju različito namjeravano ponašanje, pa se njihova stanja cilja prikazuju zasebno umjesto da se međusobno rangiraju. Trenutne vrijednosti, pouzdanost i dokazi ostaju dostupni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost s ciljem prikazuje se po receptu gdje postoji prihvaćeni cilj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba mamaca za udicu</translation>
     </message>
 </context>
 <context>
@@ -11597,7 +11597,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Relative buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna sklonost plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11612,53 +11612,53 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklonost plovnosti prikazuje se samo kao informativna veličina. Nije dostupan aktivni mjerodavni cilj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kvalitativno predviđanje. Točna sila plutanja ne izračunava se.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
         <source>Hook weight is not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Težina udice nije modelirana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Bait diameter is not included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjer mamca nije uključen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Limited ingredient physics data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeni fizikalni podaci sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Most ingredient physics are estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Većina fizikalnih podataka sastojaka je procijenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>No calibrated target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije dostupan kalibrirani cilj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Qualitative prediction only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kvalitativno predviđanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
         <source>Qualitative prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitativno predviđanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
         <source>hook and diameter are not modelled</source>
-        <translation type="unfinished"></translation>
+        <translation>udica i promjer nisu modelirani</translation>
     </message>
 </context>
 <context>
@@ -27044,7 +27044,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
         <source>Performance Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Raščlamba performansi</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
@@ -27054,37 +27054,37 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Reference Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Amino Intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Recipe Explainability</source>
-        <translation type="unfinished"></translation>
+        <translation>Objašnjivost recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Improvement Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetnik za poboljšanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Optimizer Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled optimizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Recipe Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenja recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
         <source>Controlled Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolirana analiza</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
@@ -27099,57 +27099,57 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View functional systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži funkcionalne sustave</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>View amino intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži analizu aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Open optimizer preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori pregled optimizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View improvement advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži savjete za poboljšanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>Review recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>No direct action</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema izravne radnje</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Previewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledano</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>Controlled analysis completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolirana analiza dovršena</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
         <source>Dismissed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbačeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
         <source>Not investigated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije istraženo</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
@@ -27159,42 +27159,42 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Unknown confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
         <source>Expected effect not quantified</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekivani učinak nije kvantificiran</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Measured benefit: %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmjerena korist: %1 bodova</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Expected benefit: %1–%2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekivana korist: %1–%2 bodova</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="952"/>
         <source>Focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus:</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="955"/>
@@ -27204,7 +27204,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Maximum attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
@@ -27219,7 +27219,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>Balanced food bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi hranidbeni mamac</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
@@ -27229,57 +27229,57 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="961"/>
         <source>Long-session bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>View all recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži sve preporuke</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="76"/>
         <source>No coaching suggestions found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept nisu pronađeni prijedlozi trenera.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="85"/>
         <source>1 active priority remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostao je 1 aktivni prioritet.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
         <source>%1 active priorities remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostalo aktivnih prioriteta: %1.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="89"/>
         <source>Potential measured gain: %1–%2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogući izmjereni dobitak: %1–%2 bodova.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="98"/>
         <source>Status: %1  |  Confidence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1  |  Pouzdanost: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="102"/>
         <source>Why now? %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto sada? %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="104"/>
         <source>Evidence conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukob dokaza: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="109"/>
         <source>Evidence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi: </translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="118"/>
         <source>Completed / dismissed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovršeno / odbačeno (%1)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsCoach.cpp" line="121"/>
@@ -38590,12 +38590,12 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="96"/>
         <source>High confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="98"/>
         <source>Medium confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="100"/>
