@@ -2151,7 +2151,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
@@ -6234,17 +6234,17 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetnik za razvoj waftera</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitički pregled. Nisu primijenjene promjene recepta. Obrada, sušenje i gustoća utječu na stvarno ponašanje waftera.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežene i HNV razvojne preporuke samo za čitanje za odabranu analizu boilija kao kandidata za wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
@@ -6259,7 +6259,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
@@ -6269,17 +6269,17 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost: %1 · Pouzdanost: %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična prepreka: najprije treba poboljšati mehaničku upotrebljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatno analitičko ograničenje</translation>
     </message>
 </context>
 <context>
@@ -6287,49 +6287,49 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj sastav dostupna je analiza kandidata za wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter s ograničenom pouzdanošću.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata nije dostupna: nedovoljno analitičkih dokaza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter nije primjenjiva.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi analizu kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj kao kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Neobavezna analiza waftera</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizirajte ovu formulaciju boilija kao mogući wafter bez mijenjanja ili dupliciranja recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je omogućeno, procjenjuje isti sastav analitičkim tijekom za wafter. Izvorni recept ostaje boili.</translation>
     </message>
 </context>
 <context>
@@ -6371,12 +6371,13 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="70"/>
         <source>Ingredients could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojke nije bilo moguće spremiti:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="76"/>
         <source>Data recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaci oporavljeni</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="77"/>
@@ -6385,12 +6386,16 @@ Latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sastojaka bila je oštećena.
+Vraćena je najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="79"/>
         <source>Ingredients file damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sastojaka oštećena</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="80"/>
@@ -6400,7 +6405,12 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sastojaka bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+
+Premještena je u:
+%1
+
+Od sada se koristi ugrađeni katalog. Sastojci koje ste dodali ili uredili nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="84"/>
@@ -6410,19 +6420,26 @@ It was moved to:
 %1
 
 The built-in catalog is used from now on. Ingredients you added or edited are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sastojaka bila je oštećena i nije imala sigurnosnu kopiju.
+
+Premještena je u:
+%1
+
+Od sada se koristi ugrađeni katalog. Sastojci koje ste dodali ili uredili nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="88"/>
         <source>Ingredients could not be loaded, and the damaged file could not be moved aside.
 
 The built-in catalog is used in this session and the file will not be overwritten. Make its folder writable, then restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojke nije bilo moguće učitati, a oštećenu datoteku nije bilo moguće premjestiti.
+
+U ovoj sesiji koristi se ugrađeni katalog i datoteka se neće prepisati. Omogućite pisanje u njezinu mapu, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="95"/>
         <source>Ingredient preferences recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke sastojaka oporavljene</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="96"/>
@@ -6431,12 +6448,16 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki sastojaka (omiljeni, skriveni i vlastiti sastojci, upotreba) bila je oštećena.
+Vraćena je njezina najnovija sigurnosna kopija.
+
+Oštećena datoteka sačuvana je kao:
+%1</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="99"/>
         <source>Ingredient preferences damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke sastojaka oštećene</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="100"/>
@@ -6446,7 +6467,12 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki sastojaka bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+
+Premještena je u:
+%1
+
+Oznake omiljenih, skrivenih i vlastitih sastojaka počinju prazne; sačuvana datoteka sadrži stare.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="104"/>
@@ -6456,25 +6482,33 @@ It was moved to:
 %1
 
 Favourites, hidden and owned marks start empty; the kept file holds the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki sastojaka bila je oštećena i nije imala sigurnosnu kopiju.
+
+Premještena je u:
+%1
+
+Oznake omiljenih, skrivenih i vlastitih sastojaka počinju prazne; sačuvana datoteka sadrži stare.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="108"/>
         <source>The ingredient preferences file is damaged and could not be moved aside.
 Favourites, hidden and owned marks start empty in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki sastojaka je oštećena i nije ju bilo moguće premjestiti.
+Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="227"/>
         <source>Ingredient load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitavanje sastojaka nije uspjelo</translation>
     </message>
     <message>
         <location filename="../src/catalog/CatalogAssembly.cpp" line="228"/>
         <source>CSV could not be loaded:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>CSV nije bilo moguće učitati:
+
+</translation>
     </message>
 </context>
 <context>
@@ -6894,27 +6928,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati tablicu sastojaka %1: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>prazna je.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ima samo redak zaglavlja.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>nijedan redak nije prošao provjere.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica sastojaka %1 nema upotrebljiv redak: %2</translation>
     </message>
 </context>
 <context>
@@ -10294,7 +10328,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="13"/>
@@ -10309,22 +10343,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
@@ -10754,7 +10788,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Već usklađeno — nisu predložene nepotrebne promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
@@ -11126,42 +11160,42 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna prikladnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zadržavanja i raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
@@ -11358,7 +11392,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="12"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="13"/>
@@ -11378,22 +11412,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna prikladnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="21"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="23"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zadržavanja i raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="24"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
@@ -11926,7 +11960,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
@@ -11986,7 +12020,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja</translation>
     </message>
 </context>
 <context>
@@ -12213,7 +12247,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="25"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="17"/>
@@ -12224,22 +12258,22 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="18"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="19"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="21"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="22"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="23"/>
@@ -12474,7 +12508,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
         <source>HNV</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="79"/>
@@ -12485,78 +12519,78 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="85"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="94"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni ciljevi nisu ispunjeni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi su nedovoljni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 obavezni cilj nije ispunjen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispunjeni obavezni ciljevi: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi obavezni uvjeti su ispunjeni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglašava prirodno dobiven topljivi biološki signal uz održavanje obavezne upotrebljivosti mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglašava uravnoteženo fizičko ponašanje, kontrolirano otpuštanje i pouzdane strukturne performanse.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremnost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladno za formulacije osmišljene oko prirodno dobivenih topljivih signala, hidrolizata, aminokiselina i privlačnosti temeljene na hrani uz zadržavanje upotrebljivosti mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladno za korisnike koji traže kontrolirano otpuštanje, strukturnu pouzdanost i uravnoteženo ponašanje mamca za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni rasponi privremene su analitičke smjernice. Nisu jamstvo reakcije riba ni točnog trajanja na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1. Spremnost %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12587,7 +12621,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="14"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="15"/>
@@ -12860,87 +12894,87 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="44"/>
         <source>Physics suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna prikladnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="45"/>
         <source>Structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="47"/>
         <source>Retention and breakdown control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zadržavanja i raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="48"/>
         <source>Release compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="49"/>
         <source>Soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="50"/>
         <source>Natural attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="52"/>
         <source>Nutritional and amino quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="53"/>
         <source>Release availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke performanse znatno su jače od bioloških za ovu formulaciju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološke performanse znatno su jače od mehaničkih za ovu formulaciju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke i biološke performanse relativno su uravnotežene za ovu formulaciju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je najjača skupina mehaničkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je ograničavajuće područje biološkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna i aminokiselinska kvaliteta ostaje razmjerno jaka na biološkoj strani.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi strukturnog zadržavanja jači su od potencijala topljivog otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencijal topljivog otpuštanja premašuje dokaze strukturnog zadržavanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje je nisko na apsolutnoj ljestvici, ali ostaje unutar uravnoteženih i HNV ciljnih raspona.</translation>
     </message>
 </context>
 <context>
@@ -13068,17 +13102,17 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne informacije temeljene na dokazima za formulaciju mamaca.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktično</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehničko</translation>
     </message>
 </context>
 <context>
@@ -13444,25 +13478,25 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Što je to?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ga koristiti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>U tijestu</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijekom kuhanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
@@ -13476,7 +13510,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazite</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
@@ -13486,7 +13520,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U usporedbi s %1</translation>
     </message>
 </context>
 <context>
@@ -13494,47 +13528,47 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedbe</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratka definicija</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarne funkcije</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako djeluje</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktična upotreba</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinci na tijesto</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijekom kuhanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
         <source>Limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
@@ -13544,7 +13578,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U usporedbi s %1</translation>
     </message>
 </context>
 <context>
@@ -13966,7 +14000,7 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
@@ -40098,22 +40132,22 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="83"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni uvjeti nisu ispunjeni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -40123,12 +40157,12 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>HNV razvojni put</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženi razvojni put</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -40136,32 +40170,35 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna spremnost: %1
+Najbolja projicirana spremnost: %2
+Trenutno ispunjeni obavezni uvjeti: %3
+Projicirano ispunjeni obavezni uvjeti: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Već usklađeno — nisu predložene nepotrebne promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađeno sigurno poboljšanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza — točna preporuka je uskraćena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađen prihvatljiv sastojak.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije treba riješiti mehaničku prepreku.</translation>
     </message>
 </context>
 <context>
@@ -40299,7 +40336,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična prepreka: najprije treba poboljšati mehaničku upotrebljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
@@ -40314,7 +40351,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatno analitičko ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -40329,22 +40366,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
         <source>Insufficient evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni uvjeti nisu ispunjeni</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
