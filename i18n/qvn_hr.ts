@@ -276,7 +276,7 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna podrška</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
@@ -3553,7 +3553,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
@@ -5123,7 +5123,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađena sigurna optimizacija koja poboljšava ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
@@ -7786,7 +7786,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Mixed egg source</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješani izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
@@ -7805,12 +7805,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
         <source>Egg preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priprema jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
         <source>Egg source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
@@ -7821,254 +7821,254 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Whole egg powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
         <source>Egg Compound: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčani spoj: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jajčanog spoja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Albumin: %1 g — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin: %1 g — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
         <source>Structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna podrška</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Yolk powder: %1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Žumanjak u prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
         <source>Planned extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Planirana dodatna voda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Planirana dodatna voda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Actual extra water: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
         <source>Actual extra water: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Recommended WEP water: %1 ml — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena voda za CJP: %1 ml — %2</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
         <source>Advisory only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo savjetodavno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda premašuje preporuku za CJP za %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
         <source>Remaining recommendation: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala preporuka: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
         <source>Effective whole-egg equivalent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkoviti ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
         <source>Egg data source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor podataka o jajima: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
         <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg policy version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija politike jaja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
         <source>Egg cost per unit at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak jaja po jedinici pri potvrdi: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Fresh egg cost at commit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak svježih jaja pri potvrdi: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohranjeno</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuta snimka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Točna verzija recepta</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekonstruirano iz redaka sastojaka</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
         <source>Egg Source Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Effective Egg Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkoviti izvor jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Fresh Eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Whole Egg Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>WEP Egg Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jaja CJP</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Egg Compound g</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčani spoj g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvivalent jajčanog spoja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Albumin g</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Yolk Powder g</source>
-        <translation type="unfinished"></translation>
+        <translation>Žumanjak u prahu g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Actual Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarna dodatna voda ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Recommended WEP Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena voda za CJP ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Remaining Recommendation ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala preporuka ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommendation Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje preporuke</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Egg Data Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor podataka o jajima</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Policy Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija politike jaja</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Cost per Unit at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak jaja po jedinici pri potvrdi</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Fresh Egg Cost at Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak svježih jaja pri potvrdi</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Planned Extra Water ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Planirana dodatna voda ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
         <source>Recommendation available (actual water not recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka dostupna (stvarna voda nije zabilježena)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Above recommendation (%1 ml excess)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iznad preporuke (%1 ml viška)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Matched recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara preporuci</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Below recommendation (%1 ml remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispod preporuke (preostalo %1 ml)</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
         <source> g</source>
-        <translation type="unfinished"></translation>
+        <translation> g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
         <source> ml</source>
-        <translation type="unfinished"></translation>
+        <translation> ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
@@ -8083,17 +8083,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miješani izvor: svježa jaja i zamjena za cijelo jaje kombiniraju se bez dvostrukog brojanja tekućina.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
         <source>Structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo strukturna podrška</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Advisory</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetodavno</translation>
     </message>
 </context>
 <context>
@@ -20769,12 +20769,12 @@ Izvor cilja: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađena sigurna optimizacija koja poboljšava ovaj recept.</translation>
     </message>
 </context>
 <context>
@@ -21786,17 +21786,17 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator pop-upa primio je vrstu mamca boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađeno poboljšanje - optimizator je iscrpio kandidate</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazni mix (označen kao pop-up/baza): %1%</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
@@ -31757,22 +31757,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="67"/>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohranjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="68"/>
         <source>Frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuta snimka</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="69"/>
         <source>Exact recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Točna verzija recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="70"/>
         <source>Reconstructed from ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekonstruirano iz redaka sastojaka</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggPreparationSummary.cpp" line="71"/>
@@ -31782,103 +31782,103 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="37"/>
         <source>Egg source mode is None, but egg sources are present in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Ništa, ali u receptu su prisutni izvori jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="41"/>
         <source>Egg source mode is Fresh eggs, but eggsPerKg is zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Svježa jaja, ali eggsPerKg je nula.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="43"/>
         <source>Egg source mode is Fresh eggs, but a whole-egg replacement ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Svježa jaja, ali prisutan je zamjenski sastojak za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="48"/>
         <source>Egg source mode is Whole egg powder, but fresh eggs are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Cijelo jaje u prahu, ali prisutna su svježa jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="50"/>
         <source>Egg source mode is Whole egg powder, but no WEP/Compound ingredient is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Cijelo jaje u prahu, ali nije prisutan sastojak CJP/jajčani spoj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="55"/>
         <source>Egg source mode is Mixed, but both fresh eggs and a whole-egg replacement are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način izvora jaja je Miješano, ali potrebna su i svježa jaja i zamjena za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/eggs/EggSourceEditorState.cpp" line="60"/>
         <source>eggsPerKg is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eggsPerKg nije valjan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unatoč normalnom postotku hidratacije, smjesa se ponaša zbijenije.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="240"/>
         <source>Feels dry due to high absorption ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Djeluje suho zbog sastojaka koji jako upijaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="242"/>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="248"/>
         <source>Oil reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obradivost pri valjanju ispod je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="246"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obradivost pri valjanju iznad je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obradiva hidratacija za valjanje uz podršku humektanta kao plastifikatora.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="253"/>
         <source>Balanced for high absorption mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo za smjesu koja jako upija.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="255"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija za valjanje uravnotežena je za ovu razinu upijanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
         <source>Oil slightly reduces effective hydration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje malo smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="262"/>
         <source>Added water offsets dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodana voda nadoknađuje suhe sastojke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="268"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturne tekućine nose dio vodene faze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="270"/>
         <source>Water-dominant mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa u kojoj prevladava voda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/HydrationModel.cpp" line="276"/>
         <source>Hydration is balanced for this absorption level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija je uravnotežena za ovu razinu upijanja.</translation>
     </message>
 </context>
 <context>
@@ -31887,23 +31887,23 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
-        <translation type="unfinished"></translation>
+        <translation>smanjuje slobodnu vodu</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>podržava konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
-        <translation type="unfinished"></translation>
+        <translation>sprječava kvarenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -31913,7 +31913,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -40411,7 +40411,7 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
