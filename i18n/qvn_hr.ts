@@ -27336,190 +27336,190 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="146"/>
         <source>%1 was added at %2 %3/kg, raising liquid phase and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je dodan s %2 %3/kg, čime se povećavaju tekuća faza i potencijal privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="147"/>
         <source>%1 was removed, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je uklonjen, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="149"/>
         <source>%1 increased by %2 %3/kg, raising liquid dry matter and attraction potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je povećan za %2 %3/kg, čime se povećavaju suha tvar tekućina i potencijal privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="150"/>
         <source>%1 decreased by %2 %3/kg, lowering liquid phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje tekuća faza.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="153"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je dodan s %2 %3/kg, čime se podržavaju vezanje i proteinska struktura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="154"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je uklonjen, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 increased by %2 %3/kg, supporting firmness and protein structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je povećan za %2 %3/kg, čime se podržavaju čvrstoća i proteinska struktura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje podrška vezanju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="159"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="165"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="177"/>
         <source>%1 was added at %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je dodan s %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="160"/>
         <source>%1 was removed, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je uklonjen, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
         <source>%1 increased by %2 %3/kg, adding cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je povećan za %2 %3/kg, čime se dodaje masa žitarica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="162"/>
         <source>%1 decreased by %2 %3/kg, reducing cereal bulk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je smanjen za %2 %3/kg, čime se smanjuje masa žitarica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="166"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="172"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="178"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je uklonjen.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="167"/>
         <source>%1 increased by %2 %3/kg, raising oil level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je povećan za %2 %3/kg, čime se povećava razina ulja.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="168"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="174"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="180"/>
         <source>%1 decreased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je smanjen za %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="171"/>
         <source>%1 was added at %2 %3/kg, adding preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je dodan s %2 %3/kg, čime se dodaje podrška konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="173"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="179"/>
         <source>%1 increased by %2 %3/kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je povećan za %2 %3/kg.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="225"/>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="333"/>
         <source>The selected recipes are very similar; only small changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani recepti vrlo su slični; otkrivene su samo male promjene.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>Protein %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini: %1 s %2% na %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="295"/>
         <source>protein</source>
-        <translation type="unfinished"></translation>
+        <translation>proteini</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>Fat %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti: %1 s %2% na %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="297"/>
         <source>fat</source>
-        <translation type="unfinished"></translation>
+        <translation>masti</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>Fibre %1 from %2% to %3%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna: %1 s %2% na %3%.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="299"/>
         <source>fibre</source>
-        <translation type="unfinished"></translation>
+        <translation>vlakna</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>increased</source>
-        <translation type="unfinished"></translation>
+        <translation>povećano</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="311"/>
         <source>decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>smanjeno</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="318"/>
         <source>Nutrition data is incomplete for %1 of some dry ingredients, so that shift is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivni podaci (%1) nepotpuni su za neke suhe sastojke, pa taj pomak nije prikazan.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="320"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="324"/>
         <source>Higher liquid phase — check drying and leakage risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veća tekuća faza — provjerite rizik pri sušenju i otpuštanju.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="326"/>
         <source>Cost per kg rose noticeably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak po kg primjetno je porastao.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="328"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezanje je palo dok je tekućina porasla — pregledajte strukturu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="330"/>
         <source>Oil increase may affect shelf and leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećanje ulja može utjecati na trajnost i otpuštanje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="338"/>
         <source>marine proteins</source>
-        <translation type="unfinished"></translation>
+        <translation>morske proteine</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="342"/>
         <source>liquid changes</source>
-        <translation type="unfinished"></translation>
+        <translation>promjene tekućina</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="345"/>
         <source>cereal and bulk ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>žitarice i sastojke za masu</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
         <source>Recipe B differs mainly through %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B razlikuje se uglavnom kroz %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="347"/>
@@ -27529,12 +27529,12 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="349"/>
         <source>Recipe B differs mainly through the ingredient changes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B razlikuje se uglavnom kroz promjene sastojaka navedene u nastavku.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="351"/>
         <source>Formulation totals changed without major ingredient line shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni iznosi formulacije promijenili su se bez većih pomaka u retcima sastojaka.</translation>
     </message>
 </context>
 <context>
@@ -32459,207 +32459,207 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan sustav privlačnosti iz morskih brašna i topljivih tekućina.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
         <source>Marine protein and meal content support feeding signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski proteini i brašna podržavaju signal hranjenja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra topljiva privlačnost iz hidrolizata, ekstrakata ili kvasca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
         <source>Solid soluble attraction and leakage profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solidan profil topljive privlačnosti i otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
         <source>Protein level sits in a practical range for carp baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina proteina u praktičnom je rasponu za mamce za šarane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotrebljiva pokrivenost aminokiselinskim profilom podržava nutritivnu pouzdanost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
         <source>Free amino / peptide signal adds early attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal slobodnih aminokiselina / peptida dodaje ranu privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
         <source>Structure sits within the preferred handling range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura je unutar preferiranog raspona za rukovanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura je ispod preferiranog raspona za rukovanje i raspadanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
         <source>Oil level is moderate and session-friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina ulja je umjerena i prikladna za sesije.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
         <source>Hydration demand looks balanced for the current mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreba za hidratacijom izgleda uravnoteženo za trenutnu smjesu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
         <source>Preservation / shelf-stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je podrška konzerviranju / stabilizaciji trajnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
         <source>Digestibility signal is supportive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal probavljivosti je povoljan.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa plovnosti pop-upa izgleda upotrebljivo za ciljni sistem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna ravnoteža waftera podržava sporo tonjenje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezanje je umjereno; mamac se može omekšati ako se poveća udio tekućina.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mala tvrdoća uz veće otpuštanje može uzrokovati brže raspadanje mamca pod tekućim opterećenjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje vlage u gotovom mamcu povišeno je za trenutni profil sušenja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekuća faza je visoka; sušenje i konzerviranje su važni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa izgleda suho; vezanje i valjanje možda trebaju pozornost.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem je visoko; otpuštanje se može usporiti u hladnijoj vodi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
         <source>Early soluble attraction signal looks limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rani topljivi signal privlačnosti izgleda ograničeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinski signal gotovog mamca nizak je za profil hranidbenog mamca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina proteina je vrlo visoka; uravnotežite je vezivima i nosačima.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena roka trajanja pokazuje da je prisutna podrška stabilizaciji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca je povišena; rok trajanja ovisi o sušenju i konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok trajanja možda zahtijeva podršku konzerviranjem ili kontrolom vlage.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
         <source>Digestibility signal is below the balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal probavljivosti ispod je uravnoteženog raspona.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost pop-upa možda treba podesiti za pouzdanu prezentaciju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža waftera možda je preplovna ili preteška za ciljni sistem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
         <source>Amino quality detail is limited for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti o kvaliteti aminokiselina ograničene su za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objašnjenje aminokiselina koristi ograničenu pokrivenost katalogom — smatrajte ga okvirnim.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
         <source>Amino basis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova aminokiselina: %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci iz kataloga nedostaju u zalihi — ocjene koriste dostupne podatke.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>popup performance</source>
-        <translation type="unfinished"></translation>
+        <translation>performanse pop-upa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>balance</source>
-        <translation type="unfinished"></translation>
+        <translation>ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
         <source>recipe quality</source>
-        <translation type="unfinished"></translation>
+        <translation>kvaliteta recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept postiže dobre rezultate (%1) uz malo praktičnih problema.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept pokazuje upotrebljiv profil (%1) s mješavinom prednosti i stvari na koje treba paziti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept ima umjerenu razinu (%1) — usredotočite se na upozorenja u nastavku.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept ima prostora za poboljšanje (%1) — pregledajte prednosti i upozorenja.</translation>
     </message>
 </context>
 <context>
