@@ -18240,27 +18240,27 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="28"/>
         <source>Risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rizik</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="29"/>
         <source>Data quality limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenje kvalitete podataka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="30"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepreka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="31"/>
         <source>Improvement opportunity</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilika za poboljšanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="32"/>
         <source>Context mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusklađen kontekst</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="33"/>
@@ -18271,7 +18271,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="49"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="99"/>
         <source>Evaluation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="62"/>
@@ -18281,12 +18281,12 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="64"/>
         <source>Amino analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="66"/>
         <source>Guided Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vođena ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="68"/>
@@ -18301,12 +18301,12 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="72"/>
         <source>Contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost doprinosa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="74"/>
         <source>Ingredient synergy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija sastojaka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="76"/>
@@ -18316,27 +18316,27 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Tentative finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Privremeni nalaz</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
         <source>Based on incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Na temelju nepotpunih podataka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
         <source>No limiting factors detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu otkriveni ograničavajući čimbenici</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="116"/>
         <source>Main limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni ograničavajući čimbenik</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="122"/>
         <source>A limiting factor currently constrains improvement under the QVN model. It does not automatically mean the recipe is poor, or that a high or above-target metric is a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajući čimbenik trenutno ograničava poboljšanje prema QVN modelu. To ne znači automatski da je recept loš ni da je visoka metrika ili metrika iznad cilja neuspjeh.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="130"/>
@@ -18346,7 +18346,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="135"/>
         <source>Additional findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatni nalazi</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="88"/>
@@ -18356,102 +18356,102 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="89"/>
         <source>Limiting-amino conclusions are less reliable because coverage is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključci o ograničavajućim aminokiselinama manje su pouzdani jer pokrivenost nije potpuna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="106"/>
         <source>Limiting amino acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničavajuća aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="107"/>
         <source>A limiting amino acid was identified for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept utvrđena je ograničavajuća aminokiselina.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="137"/>
         <source>Popup lift support is insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška uzgonu pop-upa je nedovoljna</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="138"/>
         <source>This popup recipe lacks credible lift support for the selected goal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovom receptu za pop-up nedostaje vjerodostojna podrška uzgonu za odabrani cilj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="147"/>
         <source>Hookbait technology support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška tehnologije mamaca za udicu je ograničena</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="148"/>
         <source>Hookbait tech materials that support lift or structure appear missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čini se da nedostaju tehnološki materijali za mamce za udicu koji podržavaju uzgon ili strukturu.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="166"/>
         <source>Contribution not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos nije dostupan</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="167"/>
         <source>This property does not currently support ingredient contribution shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo svojstvo trenutno ne podržava udjele doprinosa sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="175"/>
         <source>Incomplete contribution coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpuna pokrivenost doprinosa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="176"/>
         <source>Not all of this property total is represented by ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije cijeli ukupni iznos ovog svojstva predstavljen pojmovima sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="187"/>
         <source>Contribution residual present</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutan je ostatak doprinosa</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="188"/>
         <source>Part of the property total is outside per-ingredient terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dio ukupnog iznosa svojstva izvan je pojmova po sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="201"/>
         <source>Hydration estimate unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena hidratacije nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="202"/>
         <source>Rolling hydration could not be estimated from available metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrataciju za valjanje nije bilo moguće procijeniti iz dostupnih metapodataka.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="208"/>
         <source>Rolling workability is outside the preferred band for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obradivost pri valjanju izvan je preferiranog raspona za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="213"/>
         <source>Dough may be too dry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijesto je možda presuho</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="217"/>
         <source>Dough may be too wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijesto je možda premokro</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="235"/>
         <source>Preservation support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje podrška konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="236"/>
         <source>No strong humectant or preservative system was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otkriven snažan sustav humektanata ili konzervansa.</translation>
     </message>
 </context>
 <context>
