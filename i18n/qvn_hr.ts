@@ -2868,7 +2868,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -10244,67 +10244,67 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: izvorni wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: izvorni pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: boili analiziran kao kandidat za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjenjuje mehaničko i biološko ponašanje waftera za ovaj recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjenjuje mehaničko i biološko ponašanje pop-upa. Uzgon i stabilnost dio su mehaničke upotrebljivosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privremeni analitički prikaz ovog boilija kao kandidata za wafter. Izvorni recept je nepromijenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni recept ostaje boili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta recepta izvornog boilija ostaje nepromijenjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan recept nije pretvoren ni dupliciran.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke i biološke performanse zasebne su analitičke dimenzije. Ne kombiniraju se u jednu ocjenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala ne prikazuje se za kandidata istog sastava. Za smislenu usporedbu potrebne su zasebne formulacije mamca za udicu i mamca za hranjenje.</translation>
     </message>
 </context>
 <context>
@@ -10496,7 +10496,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="88"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
@@ -11563,7 +11563,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="83"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
@@ -12221,27 +12221,27 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="11"/>
         <source>Strong disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrazit nedostatak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="12"/>
         <source>Disadvantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="13"/>
         <source>Similar</source>
-        <translation type="unfinished"></translation>
+        <translation>Slično</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="14"/>
         <source>Advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="15"/>
         <source>Strong advantage</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrazita prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="16"/>
@@ -12288,27 +12288,27 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="28"/>
         <source>Signal advantage is not a catch probability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala nije vjerojatnost ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="30"/>
         <source>Advantage does not guarantee field performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost ne jamči performanse na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="32"/>
         <source>Mechanical performance is evaluated separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke performanse procjenjuju se zasebno.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="34"/>
         <source>Signal Advantage is not shown for Wafter candidate analysis because the composition is unchanged from the original Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala ne prikazuje se za analizu kandidata za wafter jer je sastav nepromijenjen u odnosu na izvorni boili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — mamac za udicu %2, hrana %3, razlika %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
@@ -12318,42 +12318,42 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedite profil biološkog signala ovog mamca za udicu s odabranim boilijem za hranjenje. Odaberite hranu u nastavku kako biste omogućili usporedbu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir hrane prikazuje se zasebno. Hrana još nije odabrana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Advantage index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks prednosti: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničko ograničenje: mehanička upotrebljivost mamca za udicu ograničava tumačenje prednosti biološkog signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje prednosti signala %1, indeks %2, pouzdanost %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba prednosti biološkog signala neaktivna je dok se ne odabere hrana.</translation>
     </message>
 </context>
 <context>
@@ -12881,7 +12881,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="165"/>
         <source>Confidence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTimeModelCard.cpp" line="168"/>
@@ -22591,7 +22591,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="292"/>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
