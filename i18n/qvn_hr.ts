@@ -10677,12 +10677,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitički pregled.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
@@ -40206,27 +40206,27 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj prikladnost ravnoteže waftera</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Uskladi topljivo otpuštanje s uravnoteženim ciljem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojačaj prirodni topljivi biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj analitičke dokaze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -40251,87 +40251,87 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>U receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>U zalihi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno u katalogu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nije u zalihi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte podatke — točna promjena količine je uskraćena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitički pregled.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrada, sušenje i gustoća utječu na stvarno ponašanje waftera.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije predviđanje reakcije riba.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije jamstvo izmjerene plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radnje s točnim količinama sastojaka uskraćene su zbog nedovoljno dokaza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno tekuće opterećenje se mijenja; tekuća osnova nije sačuvana.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitički dokazi nisu dovoljni za točnu promjenu količine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladnost ravnoteže waftera ispod je ciljnog raspona.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadržavanje ispod je potrebnog praga.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivo otpuštanje izvan je preferiranog raspona usklađenosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivo otpuštanje iznad je uravnotežene preferencije.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -40341,12 +40341,12 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaju dokazi o doziranju arome; točna doza tekućine je uskraćena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Granice doziranja sastojka nisu valjane ili nisu razriješene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -40391,22 +40391,22 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
@@ -40426,22 +40426,22 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 za %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka prioriteta %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -40450,17 +40450,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna → projicirana spremnost: %1 → %2
+Mehaničke performanse: %3 → %4
+Biološke performanse: %5 → %6
+Obavezni uvjet poboljšan: %7
+Obavezni uvjet ispunjen: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha masa sačuvana: %1 · Tekuća osnova sačuvana: %2 · Pouzdanost: %3%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. Mehaničke performanse mijenjaju se s %3 na %4. %5</translation>
     </message>
 </context>
 <context>
