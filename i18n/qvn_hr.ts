@@ -1916,12 +1916,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
@@ -7319,7 +7319,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -15985,274 +15985,274 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika je unutar konfigurirane tolerancije.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A ima veći izmjereni intenzitet (ne nužno bolji).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima veći izmjereni intenzitet (ne nužno bolji).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A bliži je odabranom cilju.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B bliži je odabranom cilju.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba recepta su unutar odabranog cilja.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba recepta su izvan cilja u istom smjeru.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti su izvan cilja u suprotnim smjerovima.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo svojstvo sudjeluje u kompromisu.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo svojstvo nije usporedivo.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani profil ne definira cilj za ovo svojstvo.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno podataka za pouzdanu usporedbu.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba recepta nemaju ovo svojstvo.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili recepata se ne podudaraju.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A i recept B koriste različite referentne profile.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo svojstvo nedostaje u jednom ili oba recepta.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o usporedbi nije dostupna za ovo upozorenje.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor tolerancije: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nema</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurirana apsolutna tolerancija: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba je samo izravna (nema zajedničkog referentnog profila).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljenost recepta A od cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljenost recepta B od cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajednički cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferirana točka: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A nema upotrebljivu vrijednost.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B nema upotrebljivu vrijednost.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlog neusporedivosti: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izravno se može usporediti %1 od %2 svojstava.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje u receptu A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje u receptu B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje u oba: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva niske pouzdanosti: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost podacima ciljeva profila: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima doprinosa: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima ograničavajućih čimbenika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A i recept B trenutno koriste različite referentne profile. Odaberite jedan zajednički profil za usporedbu blizine cilju ili nastavite samo s izravnom usporedbom.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva koja nedostaju u receptu A: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svojstva koja nedostaju u receptu B: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki zaključci koriste izvorne podatke niske pouzdanosti (svojstva: %1).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrani profil ne definira ciljeve za svojstva: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi doprinosa nisu dostupni za usporedivana svojstva: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukob blizine cilju</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Sukob značajne veličine</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprotna preferencija svojstava</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Zajednički profil: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daje prednost receptu %2 (%3); %4 daje prednost receptu %5 (%6). Razlog: %7.%8</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi usporedbe</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16262,12 +16262,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16283,7 +16283,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvaliteta podataka</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
@@ -16293,17 +16293,17 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID klasifikacije</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajednički profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo izravna usporedba — nema zajedničkog referentnog profila.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
