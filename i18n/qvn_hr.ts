@@ -19578,18 +19578,18 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Lošije</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednako</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
@@ -19620,146 +19620,146 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferira se veća vrijednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferira se manja vrijednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliže cilju</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ušlo u ciljni raspon</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Izašlo iz ciljnog raspona</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista udaljenost od cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Veća pouzdanost podataka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Niži trošak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Viši trošak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Različite vrste recepata</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Različiti ciljni profili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje vrijednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana politika</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativna metrika</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna ili obje vrijednosti nedostaju; usporedba nije dostupna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obje vrijednosti nedostaju za ovu metriku.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednosti su jednake unutar preciznosti prikaza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika %1 prikazuje se bez ocjene kvalitete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđene ocjene privlačnosti su jednake (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veća predviđena ocjena privlačnosti (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Manja predviđena ocjena privlačnosti (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak po kilogramu je jednak. Ovo je ekonomska razlika, a ne ocjena boljeg recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B košta manje po kilogramu. To ne znači da je bolji recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B košta više po kilogramu. To ne znači da je lošiji recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba troškova zahtijeva potpune podatke o troškovima za oba recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrane prikazane ocjene predstavljaju različite konstrukte među vrstama recepata i nisu izravno usporedive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima veću odabranu prikazanu ocjenu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima manju odabranu prikazanu ocjenu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -19770,12 +19770,12 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti koriste različite vrste mamaca, pa ciljevi kvalitete otpuštanja nisu izravno usporedivi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje je za ovu vrstu recepta informativno jer nije aktivan odobreni cilj. Veće otpuštanje ne smatra se boljim.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -19785,32 +19785,32 @@ Putanja:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevaljana ciljna točka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B izašao je iz ciljnog raspona.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ušao je u ciljni raspon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista udaljenost od ciljne točke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B bliži je ciljnoj točki (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B udaljeniji je od ciljne točke (%1).</translation>
     </message>
 </context>
 <context>
