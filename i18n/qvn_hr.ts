@@ -10363,27 +10363,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="23"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjet upotrebljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="24"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="25"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenje pouzdanosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="27"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Potiskivanje zbog dostupnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="28"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodba</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="30"/>
@@ -10476,7 +10476,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="72"/>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="108"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="81"/>
@@ -10486,7 +10486,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="84"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="86"/>
@@ -10501,17 +10501,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="90"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena prije prilagodbe: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="92"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna ocjena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="94"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="96"/>
@@ -10521,17 +10521,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="98"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (težina %3, doprinos %4 bod.)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="100"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjeno lokalno ograničenje (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="102"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bod. (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitBiologicalPerformanceCard.cpp" line="104"/>
@@ -10900,27 +10900,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničen rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažna strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažni dokazi zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
@@ -10935,57 +10935,57 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura kompatibilna s otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo vezanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišen rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabi dokazi zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljan uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
@@ -11275,7 +11275,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
@@ -11377,7 +11377,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="8"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="74"/>
         <source>Mechanical Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke performanse</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="9"/>
@@ -11402,12 +11402,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="15"/>
         <source>Wafter mechanical context: balance, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanički kontekst waftera: ravnoteža, struktura i kompatibilnost otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="18"/>
         <source>Popup mechanical context: lift, stability, structure and release compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanički kontekst pop-upa: uzgon, stabilnost, struktura i kompatibilnost otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="20"/>
@@ -11432,128 +11432,128 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="25"/>
         <source>Viability gate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjet upotrebljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="26"/>
         <source>Global cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="27"/>
         <source>Confidence cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničenje pouzdanosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="29"/>
         <source>Availability suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>Potiskivanje zbog dostupnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="30"/>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodba</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="32"/>
         <source>Mechanical scores are provisional analytical guidance, not field guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehaničke ocjene privremene su analitičke smjernice, a ne jamstva na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="34"/>
         <source>Strong structural matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažna strukturna matrica</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="35"/>
         <source>Strong retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažni dokazi zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="36"/>
         <source>Low breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="38"/>
         <source>Release-compatible structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura kompatibilna s otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="39"/>
         <source>Suitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="40"/>
         <source>Strong popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="41"/>
         <source>Stable popup buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo vezanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
         <source>Weak structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba struktura</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="44"/>
         <source>Elevated breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Povišen rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="45"/>
         <source>Weak retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabi dokazi zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="47"/>
         <source>Unsuitable hookbait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="48"/>
         <source>Insufficient popup lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljan uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="49"/>
         <source>Weak popup stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba stabilnost pop-upa</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="51"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="52"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničen rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="67"/>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="103"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="76"/>
         <source>This score is Mechanical only — physical suitability, structure, retention and release compatibility. It is not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova ocjena je samo mehanička — fizička prikladnost, struktura, zadržavanje i kompatibilnost otpuštanja. Nije predviđanje ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="79"/>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="81"/>
@@ -11568,17 +11568,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="85"/>
         <source>Pre-adjustment score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena prije prilagodbe: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="87"/>
         <source>Final score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna ocjena: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="89"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="91"/>
@@ -11588,27 +11588,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="93"/>
         <source>%1: %2  (weight %3, contribution %4 pts)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2  (težina %3, doprinos %4 bod.)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="95"/>
         <source>Local cap applied (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjeno lokalno ograničenje (%1).</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="97"/>
         <source>%1: %2 pts (%3 → %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bod. (%3 → %4)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="99"/>
         <source>Mechanical performance score %1. Availability %2. Confidence %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena mehaničkih performansi %1. Dostupnost %2. Pouzdanost %3.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="101"/>
         <source>Mechanical performance card (empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartica mehaničkih performansi (prazna).</translation>
     </message>
 </context>
 <context>
@@ -11855,12 +11855,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
         <source>Strong structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno strukturno zadržavanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="51"/>
         <source>Limited breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničen rizik od raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
@@ -11930,7 +11930,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
         <source>Evidence note unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
@@ -12010,7 +12010,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
         <source>Strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
