@@ -10925,12 +10925,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan potencijal topljivog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajna kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
@@ -11060,27 +11060,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje na kosi nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje oblika nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje mase nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdvajanje površine i jezgre nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremenska predviđanja nisu dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
@@ -11110,22 +11110,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja na kosi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja oblika.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
@@ -11140,12 +11140,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rizik od strukturnog raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi strukturnog zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
@@ -11749,12 +11749,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="17"/>
         <source>Structural breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rizik od strukturnog raspadanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="19"/>
         <source>Structural retention evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi strukturnog zadržavanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="20"/>
@@ -11769,52 +11769,52 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="23"/>
         <source>Estimated capacity for soluble material to leave the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeni kapacitet topljivog materijala da napusti mamac.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="25"/>
         <source>Estimated risk of structural softening or breakdown in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeni rizik od strukturnog omekšavanja ili raspadanja u vodi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="27"/>
         <source>Evidence that the bait retains usable structure over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi da mamac s vremenom zadržava upotrebljivu strukturu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="29"/>
         <source>Balance between useful release and retained structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža između korisnog otpuštanja i zadržane strukture.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="31"/>
         <source>Confidence in the release and structure evidence set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost skupa dokaza o otpuštanju i strukturi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="33"/>
         <source>Higher values indicate more soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće vrijednosti označavaju veći potencijal topljivog otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="35"/>
         <source>Higher values indicate greater breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće vrijednosti označavaju veći rizik od raspadanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="37"/>
         <source>Higher values indicate stronger retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće vrijednosti označavaju jače dokaze zadržavanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="39"/>
         <source>Higher values indicate a better release–structure balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće vrijednosti označavaju bolju ravnotežu otpuštanja i strukture.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="41"/>
         <source>Higher values indicate greater evidence confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće vrijednosti označavaju veću pouzdanost dokaza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="42"/>
@@ -11850,7 +11850,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="49"/>
         <source>Strong soluble release potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan potencijal topljivog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="50"/>
@@ -11865,67 +11865,67 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="52"/>
         <source>Meaningful release quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajna kvaliteta otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="53"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="64"/>
         <source>Hair retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje na kosi nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="54"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="65"/>
         <source>Shape retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje oblika nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="55"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="66"/>
         <source>Mass retention is not modeled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadržavanje mase nije modelirano</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="57"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="67"/>
         <source>Surface versus core separation unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdvajanje površine i jezgre nije dostupno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="59"/>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="68"/>
         <source>Time-based predictions unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremenska predviđanja nisu dostupna</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="69"/>
         <source>No hair-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja na kosi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="70"/>
         <source>No shape-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja oblika.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="71"/>
         <source>No mass-retention metric exists in the repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>U spremištu ne postoji metrika zadržavanja mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
         <source>Requires future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
         <source>Reserved for Phase 4.10F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirano za fazu 4.10F.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
         <source>Reserved for Phase 4.10f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervirano za fazu 4.10f.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
@@ -11935,7 +11935,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razina opisuje gdje se vrijednost nalazi na općoj ljestvici 0–100 (zajedničkoj za sve vrste mamaca): vrlo nisko &lt;%1%%, nisko %1–&lt;%2%%, umjereno %2–&lt;%3%%, visoko %3–&lt;%4%%, vrlo visoko ≥%4%%. Usklađenost s ciljem opisuje je li vrijednost prikladna za primjenjivi ciljni profil mamca za udicu (uravnoteženi/HNV). Zadržavanje ne određuje apsolutni raspon topljivog otpuštanja. Profil optimizacije je zaseban i ne mijenja ove vrijednosti dokaza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
@@ -11955,7 +11955,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
@@ -11970,12 +11970,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (uravnoteženi i HNV)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
         <source>Absolute level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razina: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
@@ -11990,22 +11990,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo apsolutna razina — prikladnost ovisi o odabranom ciljnom profilu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
         <source>Release and Structure Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o otpuštanju i strukturi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrike dokaza o otpuštanju i strukturi s odvojenim oznakama apsolutne razine i usklađenosti s ciljem za topljivo otpuštanje, rizik od raspadanja, zadržavanje i kvalitetu otpuštanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna razina = opća veličina 0–100. Usklađenost s ciljem = prikladnost ciljnog profila mamca za udicu (vidi uravnoteženi/HNV u nastavku). Nije profil optimizacije.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
@@ -12015,7 +12015,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
