@@ -2216,7 +2216,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
@@ -10657,7 +10657,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>What changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Što se promijenilo?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
@@ -10672,7 +10672,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
         <source>No material analytical trade-off was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije otkriven značajan analitički kompromis.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
@@ -10687,103 +10687,103 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>Release is not the same as structural breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje nije isto što i strukturno raspadanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
         <source>Mechanical viability remains limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanička upotrebljivost ostaje ograničena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
         <source>Biological Performance remains effectively unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološke performanse ostaju praktički nepromijenjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
         <source>Candidate analysis only — no recipe conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analiza kandidata — bez pretvorbe recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
         <source>No conversion is implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne podrazumijeva se pretvorba.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>Unresolved limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neriješeno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni uvjet ograničava mehaničke performanse.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
         <source>Strongest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjača skupina mehaničkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
         <source>Weakest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najslabija skupina mehaničkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
         <source>Strongest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjača skupina biološkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
         <source>Weakest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najslabija skupina biološkog doprinosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
         <source>Intended analytical goal of this recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjeravani analitički cilj ove preporuke.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
         <source>The proposed formulation changes drive the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložene promjene formulacije pokreću projicirani rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
         <source>The proposed operation drives the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena radnja pokreće projicirani rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
         <source>Main projected improvement from existing before/after evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno projicirano poboljšanje iz postojećih dokaza prije/poslije.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
         <source>The mandatory gate changes based on the projected summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni uvjet mijenja se na temelju projiciranog sažetka.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
         <source>Opposing meaningful metric changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivene su suprotne značajne promjene metrika.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremnost profila na temelju obaveznih uvjeta i dokaza.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
         <source>Mandatory profile gates are not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezni uvjeti profila nisu ispunjeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
         <source>Largest advisory target deviation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće savjetodavno odstupanje od cilja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
@@ -10793,74 +10793,74 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
         <source>No safe improvement was found under existing safeguards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uz postojeće zaštitne mjere nije pronađeno sigurno poboljšanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanička prepreka mora se riješiti prije razvojnih koraka.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
         <source>Confidence limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost je ograničena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak usporedbe prednosti signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
         <source>An active score adjustment is limiting the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivna prilagodba ocjene ograničava rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
         <source>High soluble release with low structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko topljivo otpuštanje uz nizak rizik od strukturnog raspadanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko topljivo otpuštanje uz povišen rizik od strukturnog raspadanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
         <source>Low soluble release with strong structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisko topljivo otpuštanje uz snažno strukturno zadržavanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitički pregled. Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
         <source>Not field calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije kalibrirano na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Finished density was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća gotovog mamca nije izmjerena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Four-checkpoint analytical model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitički model s četiri kontrolne točke.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
@@ -10885,17 +10885,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>Confidence capped at 55%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost ograničena na 55%.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>No exact-duration guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema jamstva točnog trajanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema predviđanja reakcije riba.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
@@ -11045,7 +11045,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-only signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal samo od arome</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
@@ -11085,27 +11085,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Insufficient physical or release evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno fizikalnih dokaza ili dokaza o otpuštanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Biological evidence is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološki dokazi su ograničeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno zadržavanje plovnosti nedefinirano je uz nultu osnovicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
         <source>No exact mass-loss claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema tvrdnje o točnom gubitku mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact-duration claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema tvrdnje o točnom trajanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
@@ -11130,7 +11130,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires a future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
@@ -11215,22 +11215,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Obavezna prepreka</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjet popravljen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Projicirano poboljšanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
@@ -11240,7 +11240,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostaje praktički nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
@@ -11250,27 +11250,27 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodržana tvrdnja je uskraćena</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Namjeravani analitički cilj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarni učinak</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitički pregled</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Objašnjenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
@@ -11280,22 +11280,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: doprinos %2 → %3 bod.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: doprinos %2 bod.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
@@ -11305,7 +11305,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjet: %1</translation>
     </message>
 </context>
 <context>
@@ -29172,7 +29172,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
@@ -29379,7 +29379,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
