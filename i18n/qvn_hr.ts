@@ -20845,17 +20845,17 @@ Izvor cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferirano %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
@@ -20865,203 +20865,203 @@ Izvor cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Uobičajeni cilj: do 95%</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačite zajedno s podrškom konzerviranju i profilom sušenja</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni udio sastojka %1 doprinosi gore navedenom problemu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost aminokiselinama je snažna, ali potporni strukturni dokazi ili dokazi iz kataloga za predloženu zamjenu nisu potpuni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neka potrebna svojstva sastojaka samo su djelomično pokrivena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjer je podržan analizom, ali točna simulacija nije pokrenuta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil optimizatora</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o formulaciji</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Približava se preferiranom rasponu ili cilju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udaljava se od preferiranog raspona ili cilja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo brže otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo sporije otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo veća topljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo manja topljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Veće opterećenje mastima i uljem — tumačite u odnosu na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Manje opterećenje mastima i uljem — tumačite u odnosu na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena otvorenosti matrice — tumačite u odnosu na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačite u odnosu na trenutni cilj i preferirani raspon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je prekinuta jer se izvorni recept neočekivano promijenio.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabrano: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji %1 za %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 %2 sastojka %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
@@ -21111,17 +21111,17 @@ Izvor cilja: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga gotovog mamca</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotovi prinos</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeni gubitak sušenjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
@@ -21132,47 +21132,48 @@ Izvor cilja: %6
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema značajne promjene</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena promjena: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis brzog otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis strukturne izdržljivosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis ulja / hladne vode</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivni kompromis</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis kvalitete recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis formulacije</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
