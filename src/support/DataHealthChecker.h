@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+struct DataFileEntry;
 struct EvidenceCoverage;
 struct NutrientCoverage;
 
@@ -54,13 +55,29 @@ class DataHealthChecker
 {
 public:
     /**
-     * Runs every check in its fixed order on `request`'s data folder:
-     * the folder, the recipe autosaves, inventory, batches, production log,
-     * settings, layout, catalog, backup folders, recovery files, disk space,
-     * the decision-evidence self-check, the reference profiles and the two
-     * knowledge files. GUI thread (the reference-profile library lives there).
+     * Runs every check in its fixed order on `request`'s data folder: the
+     * folder, then each row of the data-file table in table order (the
+     * reference-profile store's row runs the library check), the backup
+     * folders, recovery files, disk space, the decision-evidence self-check and
+     * the two knowledge files. GUI thread (the reference-profile library lives
+     * there).
      */
     static DataHealthChecker run(const DataHealthRequest &request);
+
+    /**
+     * The check of one data-file table row: the file's own check where it has
+     * one, else `checkOtherDataFile`. A row outside the data folder and the
+     * install folder (Qt's platform settings store) is not a file to check.
+     */
+    void checkDataFile(const DataFileEntry &entry, const DataHealthRequest &request, bool otherCoreDataFiles);
+    /**
+     * A data file without a check of its own: missing is Info, unreadable or
+     * over its reader's size limit Warn, a ".json" file that does not parse
+     * within `maxJsonDepth` Warn, else Pass. The ids start with the file name
+     * ("supplier_price_intelligence_ok"); the detail names the row's owner,
+     * reader and whether backups carry it.
+     */
+    void checkOtherDataFile(const DataFileEntry &entry, const QString &path, qint64 maxBytes, int maxJsonDepth);
 
     void checkAppDataFolder(const QString &dataDirectory);
     /** `otherCoreDataFiles`: the folder already holds user data, so a missing file is suspicious. */
@@ -104,9 +121,6 @@ public:
 private:
     QList<DataHealthResult> m_results;
 };
-
-/** Reads the whole file at `path` into `out` (cleared first); false without `out` or when it cannot be opened. */
-bool readFileBytes(const QString &path, QByteArray *out);
 
 /**
  * The first broken invariant of a decision's coverage ("coverage01_not_finite",

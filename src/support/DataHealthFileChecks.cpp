@@ -193,6 +193,38 @@ void DataHealthChecker::checkBatchHistory(const QString &path)
     add(*this, outcomes.ok, path, QString(), QString::number(batches.size()));
 }
 
+void DataHealthChecker::checkOtherDataFile(const DataFileEntry &entry, const QString &path, qint64 maxBytes,
+                                           int maxJsonDepth)
+{
+    const QString name = QString::fromLatin1(entry.name);
+    QString stem = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (const qsizetype dot = stem.indexOf(QLatin1Char('.')); dot > 0)
+        stem = stem.left(dot) + (stem.endsWith(QLatin1String(".bak")) ? QStringLiteral("_copy") : QString());
+    const QString detail = QStringLiteral("owner=%1 reader=%2 backedUp=%3")
+                               .arg(QString::fromLatin1(entry.owner), QString::fromLatin1(entry.reader),
+                                    entry.backedUp ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (!QFileInfo::exists(path)) {
+        addResult(Severity::Info, stem + QLatin1String("_missing"), QStringLiteral("%1 is not present.").arg(name),
+                  path, detail);
+        return;
+    }
+    QByteArray bytes;
+    if (const OperationStatus read = readFileWithinLimit(path, maxBytes, &bytes); !read) {
+        addResult(Severity::Warn, stem + QLatin1String("_unreadable"), QStringLiteral("%1 cannot be read.").arg(name),
+                  path, read.code + QLatin1Char(' ') + detail);
+        return;
+    }
+    if (maxJsonDepth > 0) {
+        QJsonDocument document;
+        if (const OperationStatus parsed = parseJsonWithinLimit(bytes, maxJsonDepth, &document); !parsed) {
+            addResult(Severity::Warn, stem + QLatin1String("_invalid_json"),
+                      QStringLiteral("%1 is not valid JSON.").arg(name), path, parsed.message);
+            return;
+        }
+    }
+    addResult(Severity::Pass, stem + QLatin1String("_ok"), QStringLiteral("%1 is readable.").arg(name), path, detail);
+}
+
 void DataHealthChecker::checkSettings(const QString &path)
 {
     const JsonFileOutcomes outcomes{{Severity::Info, "settings_missing", "Settings file is not present."},

@@ -3,6 +3,8 @@
 
 #include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryRecords.h"
+#include "platform/InputLimits.h"
+#include "storage/LotAndPriceFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,18 +29,6 @@ struct Count
 
 } // namespace
 
-bool readFileBytes(const QString &path, QByteArray *out)
-{
-    if (!out)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    out->clear();
-    *out = file.readAll();
-    return true;
-}
-
 void DataHealthChecker::checkInventoryLots(const QString &path)
 {
     // Lot tracking is optional: no file is a normal state.
@@ -49,16 +39,19 @@ void DataHealthChecker::checkInventoryLots(const QString &path)
         return;
     }
     QByteArray bytes;
-    if (!readFileBytes(path, &bytes)) {
+    // Over the lot file reader's own limits it is refused unread, as the reader refuses it.
+    if (const OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes); !read) {
         addResult(Severity::Error, QStringLiteral("inventory_lots_unreadable"),
-                  QStringLiteral("Inventory lots file cannot be read."), path);
+                  QStringLiteral("Inventory lots file cannot be read."), path,
+                  read.code == QLatin1String("file_too_large") ? read.code : QString());
         return;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    QJsonDocument document;
+    const OperationStatus parsed = parseJsonWithinLimit(bytes, kLotAndPriceFileLimits.maxJsonDepth, &document);
+    if (!parsed || !document.isObject()) {
         addResult(Severity::Error, QStringLiteral("inventory_lots_invalid_json"),
-                  QStringLiteral("Inventory lots file is not valid JSON object."), path, parseError.errorString());
+                  QStringLiteral("Inventory lots file is not valid JSON object."), path,
+                  parsed ? QJsonParseError().errorString() : parsed.message);
         return;
     }
     const QJsonObject root = document.object();

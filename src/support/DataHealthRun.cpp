@@ -5,9 +5,15 @@
 #include "analysis/knowledge/IngredientRelationshipDatabase.h"
 #include "analysis/metrics/DecisionEvidence.h"
 #include "catalog/ClassifiedCatalogCsv.h"
+#include "catalog/IngredientRecognizer.h"
+#include "catalog/IngredientUserMetaStore.h"
+#include "core/RecipeFamilyFileLimits.h"
 #include "platform/InstallDataPath.h"
 #include "reference/ReferenceProfileHealthCheck.h"
+#include "reference/ReferenceProfileLibrary.h"
 #include "storage/DataFileTable.h"
+#include "storage/LotAndPriceFiles.h"
+#include "storage/WindowStateFile.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -60,26 +66,93 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
 {
     DataHealthChecker checker;
     const QString folder = request.dataDirectory;
-    const auto path = [&folder](DataFile file) { return DataFileTable::pathIn(folder, file); };
     const bool otherCoreDataFiles = hasOtherCoreDataFiles(folder);
     checker.checkAppDataFolder(folder);
-    checker.checkRecipesAutosave(path(DataFile::MyRecipes), otherCoreDataFiles);
-    checker.checkRecipeLabAutosave(path(DataFile::RecipeLab));
-    checker.checkInventoryAutosave(path(DataFile::InventoryItems));
-    checker.checkInventoryLots(path(DataFile::InventoryLots));
-    checker.checkBatchHistory(path(DataFile::BatchHistory));
-    checker.checkProductionLog(path(DataFile::ProductionLog));
-    checker.checkSettings(path(DataFile::Settings));
-    checker.checkRecipesWorkspaceLayout(path(DataFile::RecipesWorkspaceLayout));
-    checker.checkIngredientCatalog(path(DataFile::Ingredients));
+    for (const DataFileEntry &entry : DataFileTable::entries())
+        checker.checkDataFile(entry, request, otherCoreDataFiles);
     checker.checkBackupFolders(folder);
     checker.checkCorruptedFiles(folder);
     checker.checkDiskSpace(folder, request.availableBytes);
     checker.checkDecisionEvidenceSelfTest();
-    checker.checkReferenceProfiles(path(DataFile::UserReferenceProfiles), request.flushPendingSaves);
     checker.checkIngredientRelationships(request.classifiedCatalogPath);
     checker.checkFunctionalSystems();
     return checker;
+}
+
+void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHealthRequest &request,
+                                      bool otherCoreDataFiles)
+{
+    QString path;
+    switch (entry.folder) {
+    case DataFileFolder::Data:
+        path = DataFileTable::pathIn(request.dataDirectory, entry.file);
+        break;
+    case DataFileFolder::InstallData:
+        path = installDataDir() + QLatin1Char('/') + QString::fromLatin1(entry.name);
+        break;
+    case DataFileFolder::PlatformSettings:
+        return;
+    }
+    // No default: a row added to the table must be given its check here.
+    switch (entry.file) {
+    case DataFile::Settings:
+        checkSettings(path);
+        return;
+    case DataFile::Ingredients:
+        checkIngredientCatalog(path);
+        return;
+    case DataFile::MyRecipes:
+        checkRecipesAutosave(path, otherCoreDataFiles);
+        return;
+    case DataFile::RecipeLab:
+        checkRecipeLabAutosave(path);
+        return;
+    case DataFile::InventoryItems:
+        checkInventoryAutosave(path);
+        return;
+    case DataFile::InventoryLots:
+        checkInventoryLots(path);
+        return;
+    case DataFile::ProductionLog:
+        checkProductionLog(path);
+        return;
+    case DataFile::BatchHistory:
+        checkBatchHistory(path);
+        return;
+    case DataFile::UserReferenceProfiles:
+        checkReferenceProfiles(path, request.flushPendingSaves);
+        return;
+    case DataFile::RecipesWorkspaceLayout:
+        checkRecipesWorkspaceLayout(path);
+        return;
+    case DataFile::IngredientUserMeta:
+        checkOtherDataFile(entry, path, IngredientUserMetaStore::kFileLimits.maxBytes,
+                           IngredientUserMetaStore::kFileLimits.maxJsonDepth);
+        return;
+    case DataFile::FlatRecipes:
+        checkOtherDataFile(entry, path, kRecipeFamilyFileLimits.maxBytes, kRecipeFamilyFileLimits.maxJsonDepth);
+        return;
+    case DataFile::SupplierPrices:
+        checkOtherDataFile(entry, path, kLotAndPriceFileLimits.maxBytes, kLotAndPriceFileLimits.maxJsonDepth);
+        return;
+    case DataFile::UserReferenceProfilesCopy:
+        checkOtherDataFile(entry, path, kReferenceProfileStoreLimits.maxBytes,
+                           kReferenceProfileStoreLimits.maxJsonDepth);
+        return;
+    case DataFile::IngredientLearning:
+        checkOtherDataFile(entry, path, IngredientRecognizer::kLearningFileLimits.maxBytes,
+                           IngredientRecognizer::kLearningFileLimits.maxJsonDepth);
+        return;
+    case DataFile::WindowState:
+        checkOtherDataFile(entry, path, kWindowStateFileMaxBytes, 0);
+        return;
+    case DataFile::PendingInventoryRestore:
+        // A marker whose content is never read; only that it can be opened matters.
+        checkOtherDataFile(entry, path, 64 * 1024, 0);
+        return;
+    case DataFile::PlatformSettings:
+        return;
+    }
 }
 
 void DataHealthChecker::checkDecisionEvidenceSelfTest()

@@ -4,6 +4,8 @@
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "core/AnalyticalCoverage.h"
+#include "storage/DataFileTable.h"
+#include "storage/WindowStateFile.h"
 #include "support/DataHealthChecker.h"
 #include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
@@ -115,6 +117,9 @@ private slots:
     void folderChecks();
     void productionLog_data();
     void productionLog();
+    void otherDataFiles_data();
+    void otherDataFiles();
+    void runWalksTheDataFileTable();
     void runOrderMatchesGoldenReport();
     void knowledgeFiles_data();
     void knowledgeFiles();
@@ -517,6 +522,74 @@ void TestDataHealthChecker::productionLog()
     DataHealthChecker checker;
     checker.checkProductionLog(folder.filePath(QStringLiteral("production_log.json")));
     QCOMPARE(summary(checker).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+}
+
+void TestDataHealthChecker::otherDataFiles_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    const int prices = int(DataFile::SupplierPrices);
+    QTest::newRow("missing") << prices << QByteArray() << "INFO supplier_price_intelligence_missing";
+    QTest::newRow("json ok") << prices << QByteArray("{\"offers\":[]}") << "PASS supplier_price_intelligence_ok";
+    QTest::newRow("cut off") << prices << QByteArray("{\"offers\":[") << "WARN supplier_price_intelligence_invalid_json";
+    // Deeper than the marks reader parses is refused like the reader refuses it.
+    QTest::newRow("too deep") << int(DataFile::IngredientUserMeta) << QByteArray(40, '[') + QByteArray(40, ']')
+                              << "WARN ingredient_user_meta_invalid_json";
+    QTest::newRow("profile copy") << int(DataFile::UserReferenceProfilesCopy) << QByteArray("[]")
+                                  << "PASS user_profiles_copy_ok";
+    // The window state is a data stream, not JSON: readable is all that is asked of it.
+    QTest::newRow("window state") << int(DataFile::WindowState) << QByteArray("\x00\x01binary", 8) << "PASS ui_state_ok";
+    QTest::newRow("window state too big") << int(DataFile::WindowState) << QByteArray(kWindowStateFileMaxBytes + 1, 'x')
+                                          << "WARN ui_state_unreadable";
+}
+
+void TestDataHealthChecker::otherDataFiles()
+{
+    QFETCH(int, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    const DataFileEntry &entry = DataFileTable::entry(DataFile(file));
+    TemporaryDataFolder folder;
+    const QString path = DataFileTable::pathIn(folder.path(), entry.file);
+    if (!content.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(TestSupport::writeFile(path, content));
+    }
+    DataHealthRequest request;
+    request.dataDirectory = folder.path();
+    DataHealthChecker checker;
+    checker.checkDataFile(entry, request, false);
+    QCOMPARE(checker.results().size(), 1);
+    const DataHealthResult &result = checker.results().first();
+    QCOMPARE(DataHealthChecker::severityName(result.severity) + QLatin1Char(' ') + result.id, expected);
+    QCOMPARE(result.file, path);
+    if (!content.isNull())
+        QCOMPARE(TestSupport::readFile(path), content);
+}
+
+void TestDataHealthChecker::runWalksTheDataFileTable()
+{
+    // Every file of the data folder, present and broken: each row's file must be named by a finding.
+    TemporaryDataFolder data;
+    for (const DataFileEntry &entry : DataFileTable::entries()) {
+        if (entry.folder != DataFileFolder::Data)
+            continue;
+        const QString path = DataFileTable::pathIn(data.path(), entry.file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(TestSupport::writeFile(path, "{"));
+    }
+    DataHealthRequest request;
+    request.dataDirectory = data.path();
+    request.availableBytes = [](const QString &) { return std::optional<qint64>(1073741824); };
+    const DataHealthChecker checker = DataHealthChecker::run(request);
+    QSet<QString> named;
+    for (const DataHealthResult &result : checker.results())
+        named.insert(result.file);
+    for (const DataFileEntry &entry : DataFileTable::entries()) {
+        if (entry.folder == DataFileFolder::Data)
+            QVERIFY2(named.contains(DataFileTable::pathIn(data.path(), entry.file)), entry.name);
+    }
 }
 
 void TestDataHealthChecker::runOrderMatchesGoldenReport()

@@ -90,6 +90,9 @@ void TestDataHealthInventoryLots::findings_data()
 
     QTest::newRow("array") << QByteArray("[]") << QStringList{"ERROR inventory_lots_invalid_json | no error occurred"};
     QTest::newRow("empty store") << file({}, {}) << kClosing;
+    // Nested past the lot reader's depth: refused before it is parsed, like the reader refuses it.
+    QTest::newRow("too deep") << QByteArray("{\"lots\":") + QByteArray(70, '[') + QByteArray(70, ']') + "}"
+                              << QStringList{"ERROR inventory_lots_invalid_json | The file nests its data deeper than 64 levels."};
     QTest::newRow("three lots with one id")
         << file({lot("a", 1), lot("a", 1), lot("a", 1)}, {})
         << QStringList{"WARN inventory_lots_duplicate_id | 2"} + kClosing;

@@ -32,23 +32,6 @@ const char *const kRegistryOrder[] = {
 constexpr int kRegistrySize = 63;
 static_assert(std::size(kRegistryOrder) == kRegistrySize);
 
-/**
- * Positions whose adapters are built on a parallel branch; until that branch
- * is merged they may be missing, and only they. Once merged, every count
- * check below holds without an expected failure.
- */
-bool onlyParallelBranchPositionsMissing(const QSet<int> &present)
-{
-    for (int position = 1; position <= kRegistrySize; ++position) {
-        const bool parallel = position == 6 || position == 9 || position == 11 || position == 12 || position == 14
-                              || position == 16 || (position >= 19 && position <= 22) || position == 26
-                              || (position >= 29 && position <= 49);
-        if (!present.contains(position) && !parallel)
-            return false;
-    }
-    return true;
-}
-
 QSet<int> registeredPositions()
 {
     QSet<int> positions;
@@ -105,14 +88,8 @@ void TestSupplierPriceAdapterRegistry::rowsFollowTheRegistryOrder()
 
 void TestSupplierPriceAdapterRegistry::allSixtyThreeRows()
 {
-    const QSet<int> present = registeredPositions();
-    if (present.size() < kRegistrySize) {
-        QVERIFY2(onlyParallelBranchPositionsMissing(present), "a position of this branch is missing from the registry");
-        QEXPECT_FAIL("", "the adapters of positions 6-49 not built here arrive with the parallel adapter branch", Continue);
-    }
+    QCOMPARE(registeredPositions().size(), kRegistrySize);
     QCOMPARE(supplierPriceAdapterRegistry().size(), kRegistrySize);
-    if (present.size() < kRegistrySize)
-        QEXPECT_FAIL("", "the adapters of positions 6-49 not built here arrive with the parallel adapter branch", Continue);
     QCOMPARE(SupplierPriceService().adapters().size(), std::size_t(kRegistrySize));
     QCOMPARE(registryClassAt(63), QStringLiteral("ExtremeFishingHuPriceAdapter"));
 }

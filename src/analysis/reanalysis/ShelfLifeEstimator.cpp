@@ -320,7 +320,7 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
 QString ShelfLifeEstimator::formatDayRange(int minDays, int maxDays, int roundedDays)
 {
     if (std::max(0, roundedDays) >= 365)
-        return QStringLiteral("12+ months");
+        return ShelfLifeText::tr("12+ months");
     const int low = std::max(1, minDays);
     const int high = std::max(low, maxDays);
     // Ends that meet are one figure: "1–1 days" reads like a broken estimate. Weeks

@@ -104,7 +104,7 @@ RecipeCompositionInsight analyzeForShelfLife(const Recipe &recipe, const Insight
                                              const QList<InventoryIngredientRow> &inventoryRows);
 
 /**
- * Display text of a day range: "12+ months" (untranslated) when the rounded
+ * Display text of a day range (translated): "12+ months" when the rounded
  * estimate is at least 365 days; otherwise, with the range made at least
  * 1..1, days up to 13 days, weeks up to 83 days, "12+ months" from a lower end
  * of 300 days, else months. Weeks and months are rounded half away from zero

@@ -176,19 +176,30 @@ bool readForintAmount(const QString &text, double *price)
     const HungarianPatterns &p = patterns();
     QString value = text.trimmed();
     value.replace(QChar(0x00A0), QLatin1Char(' '));
-    if (p.groupedThousands.match(value).hasMatch()) {
-        QString digits = value;
+    // Currency words and signs around the number are not part of it; what lies between the
+    // first and the last digit must read as one whole number, or it is no price.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i).isDigit() && value.at(i).unicode() < 128) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return false;
+    const QString number = value.mid(first, last - first + 1);
+    if (p.groupedThousands.match(number).hasMatch()) {
+        QString digits = number;
         digits.remove(QLatin1Char('.')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
         return positive(digits.toDouble(), price);
     }
-    QString kept;
-    for (const QChar c : std::as_const(value)) {
-        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('.'))
-            kept.append(c);
-    }
+    if (!p.plainNumber.match(number).hasMatch())
+        return false;
     bool ok = false;
-    const double number = kept.toDouble(&ok);
-    return ok && positive(number, price);
+    const double read = number.toDouble(&ok);
+    return ok && positive(read, price);
 }
 
 bool extractJsonLdPrice(const QString &page, double *price, QString *currency)

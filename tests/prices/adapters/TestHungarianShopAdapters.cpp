@@ -127,7 +127,11 @@ void TestHungarianShopAdapters::forintAmounts_data()
     QTest::addRow("comma thousands") << QStringLiteral("12,990") << true << 12990.0;
     QTest::addRow("space thousands") << QStringLiteral("12 990") << true << 12990.0;
     QTest::addRow("non-breaking space") << QStringLiteral("2\u00a0490") << true << 2490.0;
-    QTest::addRow("mixed separators are no grouping") << QStringLiteral("1.290 000") << true << 1.29;
+    QTest::addRow("mixed separators are no number") << QStringLiteral("1.290 000") << false << 0.0;
+    QTest::addRow("currency after the number") << QStringLiteral("1.290 Ft") << true << 1290.0;
+    QTest::addRow("currency before the number") << QStringLiteral("HUF 12 990") << true << 12990.0;
+    QTest::addRow("decimal comma is no number") << QStringLiteral("12,99 Ft") << false << 0.0;
+    QTest::addRow("two numbers") << QStringLiteral("1 kg 4990") << false << 0.0;
     QTest::addRow("decimal point") << QStringLiteral("12990.00") << true << 12990.0;
     QTest::addRow("short group is a decimal") << QStringLiteral("1.29") << true << 1.29;
     QTest::addRow("zero") << QStringLiteral("0") << false << 0.0;
