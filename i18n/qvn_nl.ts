@@ -1792,27 +1792,27 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele aminogroep had genoeg geschikt bewijs voor een vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking achterwege gelaten</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten hebben een onopgeloste voedingsrol die het resultaat wezenlijk kan veranderen.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatie onderbouwd door de fabrikant</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatie onderbouwd door metingen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
@@ -1822,162 +1822,162 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatie onderbouwd door literatuur</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatie uit gemengde bronnen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatting uit een vergelijkbare referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruim onder de referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder de referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht bij de referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijna in balans</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven de referentie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende aminowaarden worden als onbekend behandeld, niet als nul.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvolledige gepaarde aminogroepen worden niet gerangschikt.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit zonder bruikbare aminodekking wordt meegenomen in de onzekerheidscontrole.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>De experimentele methode rangschikt geen aminogroepen als het voedingseiwit onder de toepassingsondergrens ligt.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>De experimentele methode vond geen basis voor voedingseiwit om te rangschikken.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgeloste ingrediëntrollen kunnen het resultaat wezenlijk veranderen, daarom is de rangschikking achterwege gelaten.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>De experimentele methode meldt alleen wezenlijke relatieve beperkingen en dwingt geen drie resultaten af.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattingen uit vergelijkbare referenties zijn uitgesloten van het resultaat met alleen primaire bronnen.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugvalbewijs is in deze vergelijking uitgeschakeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dekking met direct bewijs was onvoldoende voor een stabiele rangschikking.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepen met onopgelost bewijs zijn niet gerangschikt.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele groep overschreed de huidige drempel voor wezenlijkheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgorde verschilt omdat de twee methoden andere regels voor geschiktheid en dekking gebruiken.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een groep komt alleen voor in het huidige QVN-resultaat.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een groep komt alleen voor in de experimentele vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nee</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig QVN-resultaat niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoofdkaart Inzichten blijft, indien beschikbaar, de gezaghebbende gedetailleerde weergave.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezaghebbend — gebruikt door scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gerangschikte beperkende aminozuren in het huidige QVN-resultaat.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit van de schatting: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminodekking: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie de kaart Inzichten voor het volledige gezaghebbende overzicht.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1990,93 +1990,93 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gebruikt door scores</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven de huidige drempel zijn geen wezenlijke relatieve beperkingen gevonden.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking (direct / volledig): %1% / %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentele details niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiepatroon: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempelset: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen primair / terugval uitgeschakeld: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgeloste voedingsrollen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgeloste ingrediënten: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgeloste droge fractie: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgelost vloeistofvolume: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Op te lossen eiwitequivalent: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsdetails</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerangschikt in de experimentele vergelijking</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk bewijs / ondergrens voor paren (niet als volledig gerangschikt)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhouding tot referentie: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
@@ -2086,7 +2086,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpretatie: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
@@ -2102,7 +2102,7 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2122,22 +2122,22 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve keuze opnieuw toewijzen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige opgeslagen momentopname behouden</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen en momentopname vernieuwen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiting</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
@@ -2152,22 +2152,22 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdragers</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkende systemen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunende systemen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
@@ -2177,52 +2177,52 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra samenstellingsregels hebben bijgedragen aan de beoordeling van dit systeem.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 extra bijdragers</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom is %1 %2?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig resultaat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste bijdragende ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat de structuur beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat dit resultaat beperkt</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere invloeden</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanismen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
@@ -2232,17 +2232,17 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over toewijzing</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg van de maatstaf</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
@@ -2252,86 +2252,86 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige koppelingsstatus</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteitskoppeling wijzigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteitskoppeling wissen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel wijzigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel wissen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip: in Instellingen kun je Engelse ingrediëntnamen laten tonen. Dat verandert alleen de weergegeven labels, niet het koppelen of de rangschikking.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaarheid van suggesties</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Mogelijke referentieprofielen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijke referentieprofielen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit standaardingrediënt gebruiken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigt dat het eigen product hetzelfde gestandaardiseerde QVN-ingrediënt is. Het eigen record wordt niet hernoemd of verwijderd.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit referentieprofiel toewijzen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijst een vergelijkbare analytische referentie toe. Het is niet bewezen dat het product identiek is.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later bekijken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2345,12 +2345,12 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veilige overeenkomst met een standaardingrediënt boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veilig vergelijkbaar referentieprofiel boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
@@ -2360,44 +2360,46 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomsten met lage betrouwbaarheid kunnen niet als identiteit worden bevestigd. Je kunt in plaats daarvan een vergelijkbaar referentieprofiel toewijzen of het ingrediënt onopgelost laten.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardingrediënt bevestigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteit kan niet worden bevestigd</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig koppelingsdoel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentieprofiel toewijzen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie kan niet worden toegewezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig referentiedoel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toewijzing van het analytische referentieprofiel wissen?
+
+De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet meer na opslaan/vernieuwen.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
@@ -2412,77 +2414,77 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid geeft de volledigheid van de gegevens en de kwaliteit van het bewijs weer, niet het verwachte vissucces.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbetrouwbaarheid staat los van de betrouwbaarheid van een maatstaf (Waarom-bewijs) en van de betrouwbaarheid van de aminoschatting.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid van de analyse</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2% (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten van de gegevens</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiaten in de gegevens</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 g betrokken)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil in recepttype</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptprestatie vergelijken</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
@@ -2492,13 +2494,13 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen naam / productnaam: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niet beschikbaar — controle nodig)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
@@ -2508,7 +2510,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteitsbevestiging: %1 · betrouwbaarheid %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
@@ -2518,22 +2520,22 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteitsbevestiging: (geen)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytisch referentieprofiel: %1 (genegeerd — identiteit gaat voor)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytisch referentieprofiel: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytisch referentieprofiel: (geen)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
@@ -2545,36 +2547,42 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen dat &quot;%1&quot; hetzelfde gestandaardiseerde QVN-ingrediënt &quot;%2&quot; is?
+
+Je eigen naam/productnaam blijft behouden. Een bevestigde identiteit gaat analytisch voor: de analyse loopt via het standaardingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestaande toewijzing van een analytisch referentieprofiel wordt inactief (bewaard, niet verwijderd). Als je de identiteit later wist, wordt dat bewaarde profiel weer actief. Als je in plaats daarvan het profiel zelf wist, komt het niet terug.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; toewijzen als vergelijkbare analytische referentie voor &quot;%2&quot;?
+
+Het eigen ingrediënt blijft een eigen ingrediënt. Dit bewijst niet dat de producten identiek zijn — alleen gekozen analytische velden worden overgenomen.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling met de standaard-QVN-identiteit wissen?
+
+Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voor eigen/onopgeloste ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewaarde inactieve referentieprofiel wordt weer actief en geldt volgens de normale voorrang.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
@@ -2584,80 +2592,80 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve keuze opnieuw toewijzen aan een ander profiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen en momentopname van de gekopieerde doelen vernieuwen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielnaam</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Canonieke ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige profiel-ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen vingerafdruk</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige vingerafdruk</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigde doelen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigde doelen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit wijzigt alleen de actieve analytische referentiedoelen. Ingrediëntwaarden en receptformules veranderen niet. Historische en bevroren objecten veranderen niet.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toekomstige analyses voor deze actieve keuze gebruiken de vernieuwde momentopname. Historische en bevroren objecten veranderen niet.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel archiveren</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen (niet gebruikt)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen (historische momentopnamen blijven bewaard)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2678,7 +2686,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2695,110 +2703,110 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkomst</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledigheid van doelen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkomst van gegevens</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielidentiteit</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve verwijzingen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische verwijzingen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijzingen bewaard in momentopnamen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risico op verbroken verwijzingen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrokken objecten</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen actie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet elk receptbestand kon worden gelezen, dus het profiel kan nog in gebruik zijn. Definitief verwijderen wordt geweigerd; archiveren is de aanbevolen actie.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen is geblokkeerd zolang er actieve verwijzingen zijn. Archiveren is de aanbevolen actie.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronprofiel wordt onbeschikbaar. Gekopieerde historische doelen blijven beschikbaar. Er wordt niets opnieuw berekend.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bestand met referentieprofielen kon niet worden gelezen, en de back-up ervan ook niet. Je eigen profielen worden niet getoond; het onleesbare bestand blijft bewaard en wordt vóór de volgende wijziging opzij gezet.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bestand met referentieprofielen kon niet worden gelezen. De nieuwste back-up is teruggezet; wijzigingen na die back-up kunnen ontbreken.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onleesbare bestand is bewaard als: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder eigenschappen tonen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eigenschappen tonen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk %1 · Doel %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat bepaalt deze waarde?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
@@ -2808,13 +2816,13 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel kiezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
@@ -2824,67 +2832,67 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 sterke punten · %3 buiten het doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel wijzigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten ten opzichte van dit profiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomende sterke punten voor vergelijkbare doelen.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebieden buiten het gekozen doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen grote afwijkingen voor vergelijkbare doelen.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens nodig voor een vollediger vergelijking</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ontbrekende gegevens voor dit profiel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronprofiel niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bronprofiel is niet beschikbaar; gekopieerde historische doelen blijven beschikbaar. Er is niets opnieuw berekend.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen profiel niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oorspronkelijke bewijs voor de doelen is niet beschikbaar; de vergelijking of uitleg kan onvolledig zijn. Kies een vervanging of wis de keuze.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervanging kiezen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -2894,52 +2902,52 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke waarde: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbereik: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur / verschil: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron van de berekening: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron van het profiel: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderbouwing: alleen bewijs — geen automatische aanbeveling.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwante beperkende factor</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (gekozen)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde profielen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle profielen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
@@ -2949,19 +2957,19 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste doeleigenschappen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
@@ -2975,24 +2983,24 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel bewerken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenaam</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielcategorie</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
@@ -3002,40 +3010,40 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytische doelen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschap</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig doel</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validatie</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch opslaan?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
@@ -3045,17 +3053,17 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle herkomsten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Door gebruiker gemaakt</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
@@ -3081,14 +3089,14 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw profiel</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel dupliceren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -3118,156 +3126,157 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen importeren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen exporteren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgen van verwijderen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief verwijderen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund schema</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-conflict</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat al een profiel met de ID &quot;%1&quot; in je bibliotheek.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel uit het bestand als nieuw profiel importeren, of je eigen profiel laten vervangen?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Als nieuw importeren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen profiel vervangen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronnen: geen gevonden</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronnen: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2% van het doel</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (gesch.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste bijdragers: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten die deze balans verlagen: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningsklassen: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste bijdragers:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, schatting hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten die deze balans verlagen:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten cataloguswaarden</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -3289,29 +3298,33 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid aminoschatting: %1
+Dekking aminogegevens: %2%
+Overheersende basis: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status gegevensbetrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status dekking: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbasis: %1
+Dekking: %2%
+Betrouwbaarheid: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
@@ -3321,73 +3334,74 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>niet opgegeven voor deze profielset</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbron:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersend niveau: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronnen: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 intact eiwit</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schatting hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielsoort: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige bronvermeldingen:
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparantie van de bron van aminogegevens</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire bron: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -3397,90 +3411,92 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdragers:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Status gegevensbetrouwbaarheid: %1
+Status dekking: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbasis: onvoldoende aminogegevens
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiteit: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste bijdragers:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
@@ -3490,34 +3506,35 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3534,17 +3551,18 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheden verlagen:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheden verhogen:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
@@ -3554,22 +3572,22 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkwaliteitsindex</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen prestatieoptimalisatie gekozen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de houdbaarheid wordt toegepast zonder de getoonde %1 te verlagen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik de kolom Houdbaarheidsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
@@ -3579,45 +3597,53 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij water blijft te hoog</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbetering gevonden.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volledige correctie voor houdbaarheid gevonden
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatie geslaagd
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine verbetering gevonden
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscore receptkwaliteit: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
@@ -3630,12 +3656,14 @@ Coverage status: %2</source>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Interne rangschikking verbeterd; de openbare receptkwaliteit is nagenoeg ongewijzigd.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
@@ -7340,7 +7368,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -11301,7 +11329,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
@@ -14006,7 +14034,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
@@ -16128,12 +16156,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nee</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -21124,7 +21152,7 @@ Doelbron: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
@@ -27038,7 +27066,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
 </context>
 <context>
@@ -29371,13 +29399,13 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
@@ -32033,7 +32061,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="118"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
@@ -32225,7 +32253,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
