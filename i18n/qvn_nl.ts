@@ -3582,12 +3582,12 @@ Status dekking: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation>Ondersteuning van de houdbaarheid wordt toegepast zonder de getoonde %1 te verlagen.</translation>
+        <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation>Gebruik de kolom Houdbaarheidsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
+        <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
@@ -3670,13 +3670,16 @@ Status dekking: %2</translation>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbare omzetting gevonden
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3684,69 +3687,78 @@ Status dekking: %2</translation>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid:
+Voor: %1
+Na: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wezenlijke verbetering gevonden.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom dit je aas verbetert:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen grote structurele wijzigingen gevonden</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbare omzetting toegepast.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volledige houdbaarheidscorrectie gevonden
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsdoel</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
@@ -3762,69 +3774,69 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Totale doelbasis: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige conservering van het recept:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propyleenglycol: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kaliumsorbaat: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zout: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeldosis:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsdoel al bereikt.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen extra conserveringsingrediënten nodig.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propyleenglycol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kaliumsorbaat: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zout: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplande toevoegingen voor conservering:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -3834,53 +3846,54 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Extra water vervangen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Netto toename vloeistof: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen conserveringsdoel gekozen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Schatting niet beschikbaar voor dit recept.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
@@ -3890,47 +3903,47 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Restvocht: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsscore: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste factoren:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandachtspunten:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
@@ -3940,58 +3953,58 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — kosten niet ingesteld</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde wijziging</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlijn: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon niet worden beoordeeld</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Price check complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijscontrole voltooid</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -4001,57 +4014,57 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
         <source>No change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijziging: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
         <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs gewijzigd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
         <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs vereist: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
         <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle nodig: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
         <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta komt niet overeen: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
         <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
         <source>Other: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
         <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd / niet gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>De leveranciersprijs gebruikt %1, terwijl je QVN-voorraad %2 gebruikt. De prijs wordt niet automatisch omgerekend.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
         <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een prijscontrole.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
@@ -4062,7 +4075,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
         <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul een verpakkingsgrootte in voordat je toepast.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
@@ -4077,7 +4090,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
         <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestig de valuta van de leverancier voordat je toepast.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
@@ -4087,7 +4100,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
         <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveranciersprijs toepassen?</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
@@ -4103,12 +4116,12 @@ After: %2
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpakking: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
@@ -4118,37 +4131,37 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
         <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Genormaliseerd: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige voorraadkosten: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe voorraadkosten: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
         <source>Difference: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil: %1%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
         <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron: handmatige invoer</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
         <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (niet beschikbaar)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
@@ -5006,138 +5019,138 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermindert overtollig vocht → beter drogen en stabieler</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert de vochtbalans → betere afbraak van het aas</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert de opbrengst → efficiëntere aasproductie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoogt het eiwitgehalte → betere voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer vocht → kan de houdbaarheid verlagen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder vocht → kan afgifte en aantrekkingskracht verlagen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagere opbrengst → minder efficiënte productie</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lager eiwitgehalte → zwakker voedingsprofiel</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert de bindingssterkte</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Versterkt structuur en stevigheid</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert eiwitkwaliteit en verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Past structuur en dichtheid aan</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert textuur en afbraak</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Past de ingrediëntbalans aan voor betere prestaties</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetert de totale balans van het aas</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptkwaliteit is verbeterd, maar de kandidaat heeft niet alle controles van de optimalisatie doorstaan.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wezenlijke verbetering gevonden</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-/wafteroptimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up-/wafteroptimalisatie heeft een verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkwaliteit: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>De optimalisatie heeft een bescheiden verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatie geslaagd</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen pop-up-/wafterkandidaat voldeed aan de drempels voor kwaliteit en profiel — zie het foutopsporingslogboek.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbetering gevonden</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige verbetering gevonden binnen de beperkingen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de binding is zwak</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
@@ -5147,7 +5160,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl: %1 | Aastype: %2 | Basisprestatie: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
@@ -5157,7 +5170,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl: %1 | Aastype: %2 | Basisbalans: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
@@ -5167,7 +5180,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stijl: %1 | Aastype: %2 | Basisreceptkwaliteit: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
@@ -5177,72 +5190,72 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige verbetering met alleen conservering gevonden.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen houdbaarheidscorrectie nodig.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volledige houdbaarheidscorrectie gevonden</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheidscorrectie afgewezen (verbetering van de profielscore te klein).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Veel vrij water gevonden. Voor echte houdbaarheid is flink drogen of water vervangen nodig.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale balans verbeteren</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheid verhogen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht verbeteren</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele robuustheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid verhogen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaarheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimaliseren voor bewaren in de vriezer</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitkwaliteit van het afgewerkte aas verhogen</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept optimaliseren</translation>
     </message>
 </context>
 <context>
@@ -6195,7 +6208,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>De boilie-optimalisatie kreeg een aastype dat geen boilie is.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
@@ -6208,7 +6221,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6219,7 +6232,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6239,7 +6252,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hard</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
@@ -6269,12 +6282,12 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer stabiel</translation>
     </message>
 </context>
 <context>
@@ -7156,7 +7169,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde ingrediëntanalyse</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
@@ -7171,7 +7184,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid ingrediënt wijzigen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
@@ -7181,47 +7194,47 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid stap voor stap verhogen</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot aandeel in het recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wezenlijke dosering</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunende dosering</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporendosering</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>slightly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>iets hoger</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>clearly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>duidelijk hoger</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>slightly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>iets lager</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>clearly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>duidelijk lager</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
@@ -7246,7 +7259,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
@@ -7256,23 +7269,23 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Fat and oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Vet- en olielading</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingssignaal</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengbalans</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeleid</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
@@ -7289,7 +7302,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
@@ -7300,70 +7313,70 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervanging:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsband</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel in het recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbetrouwbaarheid: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hoeveel van de analyse op cataloguswaarden rust in plaats van op standaardwaarden; geen kwaliteitsoordeel)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>De basis bevat onopgeloste of geschatte ingrediëntgegevens; de verschillen blijven numeriek, maar het ondersteunende bewijs is minder zeker.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in het receptprofiel:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effecten op de formule:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra hoeveelheid blijft helpen:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>nee — extra hoeveelheid levert steeds minder op</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
@@ -7373,37 +7386,37 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde diagnose</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste wijzigingen per scorefase:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toewijzing:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afnemende meeropbrengst:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
@@ -7413,17 +7426,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen analyseren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheidswijziging analyseren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervanging analyseren</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
@@ -7434,12 +7447,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen vanuit een labrecept gaat niet naar de productie. Kopieer de wijziging eerst naar Mijn recepten, of pas toe vanuit het tabblad Recepten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept is gewijzigd terwijl de analyse open stond. Er is niets toegepast.</translation>
     </message>
 </context>
 <context>
@@ -8195,7 +8208,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8205,22 +8218,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer lang</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8240,7 +8253,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
@@ -8277,7 +8290,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte &amp; vrijkomen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
@@ -8307,13 +8320,13 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistoffase</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen en verwerkbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
@@ -8335,12 +8348,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Adequate</source>
-        <translation type="unfinished"></translation>
+        <translation>Voldoende</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Developing</source>
-        <translation type="unfinished"></translation>
+        <translation>In ontwikkeling</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
@@ -8351,7 +8364,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Imbalanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
@@ -8371,52 +8384,52 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Well expressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed tot uiting</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Partially restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Strongly restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
         <source>Supported by other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteund door andere systemen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
         <source>Unknown expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende uiting</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Restricts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Brengt in balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Competes with</source>
-        <translation type="unfinished"></translation>
+        <translation>Concurreert met</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangt af van</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
@@ -8426,7 +8439,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
@@ -8446,157 +8459,157 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
         <source>How firm and coherent the boiled bait is: the starch, protein and fibre skeleton that keeps its shape in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe stevig en samenhangend het gekookte aas is: het skelet van zetmeel, eiwit en vezels dat in het water zijn vorm houdt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="69"/>
         <source>How well heat-set proteins, gluten, starch and gums hold the particles together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe goed door warmte gehard eiwit, gluten, zetmeel en gommen de deeltjes bij elkaar houden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="71"/>
         <source>How open and porous the bait is, which lets water in and attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe open en poreus het aas is, zodat water erin komt en lokstoffen eruit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="73"/>
         <source>How attractors leave the bait over time once it lies in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lokstoffen het aas na verloop van tijd verlaten zodra het in het water ligt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="75"/>
         <source>The share of the mix that dissolves and carries taste into the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het deel van de mix dat oplost en smaak in het water brengt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="77"/>
         <source>The taste and smell signal that draws carp to the bait and makes them feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het smaak- en geursignaal dat karpers naar het aas trekt en aan het azen brengt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="79"/>
         <source>The food value of the finished bait: protein, fat and their balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voedingswaarde van het afgewerkte aas: eiwit, vet en hun balans.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="81"/>
         <source>How easily carp can digest the bait, from the protein sources, cooking and fat load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe gemakkelijk karpers het aas kunnen verteren, bepaald door de eiwitbronnen, het koken en de vetlading.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="83"/>
         <source>The oils, syrups and extracts in the mix and how they sit in the dough.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oliën, siropen en extracten in de mix en hoe ze in het deeg zitten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="85"/>
         <source>How the paste handles: whether it rolls smoothly without cracking or sticking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de pasta zich laat verwerken: of die soepel rolt zonder te scheuren of te plakken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="87"/>
         <source>How long the bait keeps: water activity, acidity, preservatives and antioxidants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang het aas goed blijft: wateractiviteit, zuurgraad, conserveermiddelen en antioxidanten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="89"/>
         <source>Whether the bait sinks, hovers or floats, from trapped air and light or dense materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of het aas zinkt, zweeft of drijft, door ingesloten lucht en lichte of zware materialen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke binding in een gesloten matrix houdt een deel van de afgifte van oplosbare lokstoffen tegen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeleid van de scores voor binding en porositeit; de afgifte in water is niet gemeten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke binding in een zeer dichte matrix houdt de meeste oplosbare lokstoffen in het aas vast.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn meer bindmiddelen gestapeld dan het deeg nodig heeft (overbinding), of een bindmiddel wordt door een ander ingrediënt tenietgedaan, dus het bindingssysteem is in conflict.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
         <source>Based on documented ingredient relationships, not on a measured texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebaseerd op gedocumenteerde relaties tussen ingrediënten, niet op een gemeten textuur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="95"/>
         <source>The attraction is strong, but restricted release means less of it reaches the water early on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aantrekkingskracht is sterk, maar door de beperkte afgifte komt er in het begin minder van in het water.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="96"/>
         <source>Release over time is estimated from the recipe, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte in de tijd is geschat uit het recept, niet gemeten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="97"/>
         <source>An open matrix lets water in and carries the attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een open matrix laat water binnen en voert de lokstoffen naar buiten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="98"/>
         <source>Documented ingredient pairings in the soluble part of the mix reinforce the attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedocumenteerde combinaties van ingrediënten in het oplosbare deel van de mix versterken het aantrekkingssignaal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="99"/>
         <source>Ingredient pairings are documented knowledge, not a measured response of fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaties van ingrediënten zijn gedocumenteerde kennis, geen gemeten reactie van vissen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="100"/>
         <source>A very firm structure slows the release of the attractors it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zeer stevige structuur vertraagt de afgifte van de lokstoffen die erin zitten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="101"/>
         <source>The effect of firmness on release is an estimate from bait practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het effect van stevigheid op de afgifte is een schatting uit de aaspraktijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="102"/>
         <source>The liquid part of the mix carries dissolved attractors and supports solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vloeibare deel van de mix draagt opgeloste lokstoffen en ondersteunt de oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="103"/>
         <source>A firm structure keeps trapped air and light materials in place, which holds the buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stevige structuur houdt ingesloten lucht en lichte materialen op hun plaats, wat het drijfvermogen behoudt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="104"/>
         <source>A high oil load coats the particles and slows digestion of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoge olielading bedekt de deeltjes en vertraagt de vertering van het aas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="105"/>
         <source>The oil effect on digestion is estimated from the oil score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het effect van olie op de vertering is geschat uit de oliescore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="106"/>
         <source>Protein or fat data cover only part of the finished bait; nutrition is judged on the ingredients that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit- of vetgegevens dekken maar een deel van het afgewerkte aas; de voedingswaarde wordt beoordeeld op de ingrediënten met gegevens.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="107"/>
         <source>Preservation is shown as limited because shelf-life data are not part of this analysis yet; this is a gap in the data, not a fault of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering wordt als beperkt getoond omdat houdbaarheidsgegevens nog geen deel van deze analyse zijn; dit is een hiaat in de gegevens, geen fout van het recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="108"/>
         <source>Water activity, pH and preservative effect are not measured for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wateractiviteit, pH en conserverend effect zijn voor dit recept niet gemeten.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
@@ -8621,7 +8634,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
         <source>Nutrition evidence is partial: recipe nutrition signals are present, but this functional system still needs finished protein and fat coverage together before it can be fully evaluated. Broader amino or digestibility cards elsewhere do not by themselves complete this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voedingsbewijs is gedeeltelijk: er zijn voedingssignalen van het recept aanwezig, maar dit functionele systeem heeft dekking van zowel eiwit als vet van het afgewerkte aas nodig voordat het volledig kan worden beoordeeld. Bredere kaarten over amino of verteerbaarheid elders maken dit systeem op zich niet volledig.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
@@ -8632,32 +8645,32 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effecten tussen systemen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
         <source>Evidence completeness: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledigheid van het bewijs: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
         <source>Strongest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkst: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
         <source>Limited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict: %1</translation>
     </message>
 </context>
 <context>
@@ -9169,258 +9182,258 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen ingrediënten gekozen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies referentie- en voorgestelde ingrediënten om de receptbalans te beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van eiwitbronnen ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een ingrediënt uit een eiwitklasse toe te voegen, zoals marien, melk- of plantaardig eiwit.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinig variatie in bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle structurele ondersteuning komt nu uit een smalle set bindmiddelen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinig dekking door structurele bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg structurele ondersteuning uit een bindmiddelcategorie toe te voegen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare aantrekkingskracht kan beperkt zijn</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een oplosbare vloeistof of een klasse gehydrolyseerde lokstoffen toe te voegen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkte dekking door vloeibaar voer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een klasse vloeibaar voer toe te voegen om het aantrekkingsdoel te ondersteunen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele ondersteuning voor haakaas ontbreekt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg haakaastechnologie toe te voegen voor structuur of drijfvermogen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge concentratie hydrolysaten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg de concentratie hydrolysaten te verlagen; meerdere keuzes delen die klasse.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge concentratie vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg de concentratie vogelvoer te verlagen; meerdere keuzes delen die klasse.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge concentratie bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg de concentratie bindmiddelen te verlagen; de structurele ondersteuning zit geclusterd in één klasse.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge concentratie flavourpoeders</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg de concentratie poederflavours uit dezelfde klasse te verlagen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge concentratie van één soort ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere gekozen ingrediënten delen dezelfde secundaire categorie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg de concentratie hydrolysaten te verlagen ten opzichte van de rest van de mix.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliezwaar profiel zonder oplosbare aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De keuze legt de nadruk op oliën of energierijke materialen zonder genoeg oplosbare aantrekkingskracht.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>De nadruk op eiwit kan de aantrekkingslagen voorbijstreven</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg oplosbare aantrekkingskracht toe te voegen om een eiwitrijke keuze in balans te brengen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koudwaterprofiel tegenover oliezware keuze</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zware oliën overheersen terwijl oplosbare ondersteuning voor koud water beperkt is.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadruk op dichte bindmiddelen bij een koudwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte bindmiddelen overheersen; overweeg meer oplosbare ondersteuning voor het koudwaterprofiel.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikte oplosbare ondersteuning voor het koudwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare of gehydrolyseerde materialen passen bij het gekozen koudwaterprofiel.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebronnen aanwezig voor het warmwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor het warmwaterprofiel zijn olie- of energiematerialen naast eiwit aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering die past bij de houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor het gekozen houdbaarheidsdoel zijn conserveringsingrediënten aanwezig.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Het houdbaarheidsdoel mist conservering</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een ingrediënt uit de conserveringsklasse toe te voegen voor het gekozen houdbaarheidsdoel.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk marien eiwitprofiel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De keuze bevat meerdere ingrediënten uit de mariene klasse.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekende dekking door oplosbare aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn meerdere oplosbare of gehydrolyseerde aantrekkingsmaterialen gekozen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige variatie in eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdekking omvat meer dan één primaire eiwitfamilie.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavourondersteuning is aanwezig</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor het gekozen profiel zijn ingrediënten uit de flavourklasse opgenomen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavourondersteuning is beperkt</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een ingrediënt uit de flavourklasse toe te voegen dat bij het gekozen flavourprofiel past.</translation>
     </message>
 </context>
 <context>
@@ -9428,98 +9441,98 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt voor het gekozen koudwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt voor het gekozen warmwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunt het gekozen aantrekkingsdoel</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunt langere houdbaarheidsdoelen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Past bij een zuinig budget</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Past bij de gekozen afgiftevoorkeur</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Past bij de mariene receptstijl</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar in je voorraad</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemarkeerd als favoriet</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer goed oplosbaar</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehydrolyseerd</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijke lokstof</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijk aan aminozuren</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Op basis van gist</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemarkeerd voor koud water</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene bron</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol als bindmiddel</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energierijk</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitrijk</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
@@ -14390,7 +14403,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
@@ -29429,7 +29442,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effecten tussen systemen</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
@@ -29519,7 +29532,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="94"/>
@@ -30143,7 +30156,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
@@ -31965,22 +31978,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="22"/>
         <source>Major recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot aandeel in het recept</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="24"/>
         <source>Meaningful inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wezenlijke dosering</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="26"/>
         <source>Supporting inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunende dosering</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="28"/>
         <source>Trace inclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporendosering</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
@@ -32005,7 +32018,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
         <source>Blend balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengbalans</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="80"/>
@@ -32051,7 +32064,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="142"/>
         <source>Quality band</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsband</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="115"/>
@@ -32092,7 +32105,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="127"/>
         <source>Digestibility index</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="129"/>
