@@ -9542,113 +9542,113 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsondersteuning</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeelklasse</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibaar hydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeibare gist</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitklasse</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene eiwitklassen die bij de huidige stijl passen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen uit de primaire categorie Marien</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitbronnen voor voedingsbases</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes voor plantaardig eiwit en zaadeiwit</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevat oplosbare mariene eiwitten en vloeibare lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrediënten gemarkeerd als natuurlijke lokstof of rijk aan aminozuren</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele bindmiddelen voor de samenhang van het deeg</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiegerichte oliën en verwante bronnen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschikt voor het gekozen koudwaterprofiel</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt de nadruk op oplosbare en gehydrolyseerde materialen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Flavourmaterialen die bij het gekozen profiel passen</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialen voor structuur en drijfvermogen van haakaas</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Graandragers voor de structuur van de basismix</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoerklassen voor volume en textuur</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomst in taxonomieklasse</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen omdat:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
@@ -10719,7 +10719,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>What changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er veranderd?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
@@ -10734,7 +10734,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
         <source>No material analytical trade-off was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen wezenlijke analytische afweging gevonden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
@@ -10749,103 +10749,103 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>Release is not the same as structural breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte is niet hetzelfde als structurele afbraak.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
         <source>Mechanical viability remains limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mechanische levensvatbaarheid blijft beperkt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
         <source>Biological Performance remains effectively unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De biologische prestatie blijft feitelijk ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
         <source>Candidate analysis only — no recipe conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen kandidaatanalyse — geen omzetting van het recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
         <source>No conversion is implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen omzetting bedoeld.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>Unresolved limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Onopgeloste beperking</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een verplichte drempel beperkt de mechanische prestatie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
         <source>Strongest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste mechanische bijdragegroep.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
         <source>Weakest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakste mechanische bijdragegroep.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
         <source>Strongest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste biologische bijdragegroep.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
         <source>Weakest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakste biologische bijdragegroep.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
         <source>Intended analytical goal of this recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoogd analytisch doel van deze aanbeveling.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
         <source>The proposed formulation changes drive the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorgestelde wijzigingen in de samenstelling bepalen het verwachte resultaat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
         <source>The proposed operation drives the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorgestelde bewerking bepaalt het verwachte resultaat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
         <source>Main projected improvement from existing before/after evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste verwachte verbetering uit het bestaande voor/na-bewijs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
         <source>The mandatory gate changes based on the projected summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verplichte drempel verandert op basis van de verwachte samenvatting.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
         <source>Opposing meaningful metric changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn tegengestelde wezenlijke wijzigingen in maatstaven gevonden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedheid van het profiel op basis van verplichte drempels en bewijs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
         <source>Mandatory profile gates are not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplichte profieldrempels worden niet gehaald.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
         <source>Largest advisory target deviation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste afwijking van een adviesdoel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
@@ -10855,74 +10855,74 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
         <source>No safe improvement was found under existing safeguards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnen de bestaande waarborgen is geen veilige verbetering gevonden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een mechanische blokkade moet worden opgelost vóór de ontwikkelstappen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
         <source>Confidence limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkte betrouwbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de vergelijking van het signaalvoordeel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
         <source>An active score adjustment is limiting the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een actieve scoreaanpassing beperkt het resultaat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
         <source>High soluble release with low structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge oplosbare afgifte met laag risico op structurele afbraak.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge oplosbare afgifte met verhoogd risico op structurele afbraak.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
         <source>Low soluble release with strong structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage oplosbare afgifte met sterk structureel vasthouden.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen analytisch voorbeeld. Er zijn geen wijzigingen in het recept toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
         <source>Not field calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in de praktijk gekalibreerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Finished density was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dichtheid van het afgewerkte aas is niet gemeten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Four-checkpoint analytical model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analytisch model met vier meetpunten.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
@@ -10947,17 +10947,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>Confidence capped at 55%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheid begrensd op 55%.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>No exact-duration guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen garantie voor een exacte duur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorspelling van de reactie van vissen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
@@ -11107,7 +11107,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-only signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen flavoursignaal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
@@ -11147,27 +11147,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Insufficient physical or release evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende fysisch of afgiftebewijs.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Biological evidence is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het biologische bewijs is beperkt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief behoud van drijfvermogen is niet bepaald bij een basis van nul.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
         <source>No exact mass-loss claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bewering over exact massaverlies.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact-duration claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bewering over een exacte duur.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
@@ -11192,7 +11192,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires a future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
@@ -11277,32 +11277,32 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplichte blokkade</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel hersteld</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwachte verbetering</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijft feitelijk ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
@@ -11312,27 +11312,27 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-onderbouwde bewering achterwege gelaten</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoogd analytisch doel</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveneffect</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen analytisch voorbeeld</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
@@ -11347,17 +11347,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bijdrage %2 → %3 ptn</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bijdrage %2 ptn</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
@@ -11367,7 +11367,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel: %1</translation>
     </message>
 </context>
 <context>
@@ -13957,82 +13957,82 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergetisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunend</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbodig</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Concurrerend</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagonistisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwaardelijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingsbalans</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de vertering</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de binding</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsondersteuning</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning bij het rollen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -14042,7 +14042,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsbalans</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
@@ -14052,12 +14052,12 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk actief</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorwaarde niet vervuld</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -14072,73 +14072,73 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdrukt</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenteel</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betaïne met vrije aminozuren vormt het soort stimulerend mengsel dat in natuurlijk voedsel voorkomt, en daar reageren karpers sterker op dan op elk van beide afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel heeft veel van zijn aantrekkingskracht in gebonden eiwit; toegevoegde betaïne geeft een snel oplosbaar signaal terwijl het meel langzaam werkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een roomflavour past bij de smaak van de melkeiwitten, zodat flavour en voedingssignaal overeenkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT en betaïne zijn verwante eetlustopwekkers; samen in lage doses geven ze een snel, oplosbaar signaal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zaadolie past bij het zaad- en biscuitprofiel van vogelvoerbases.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een intensieve zoetstof geeft al de zoete toon; daarbovenop suiker in bulk voegt weinig aantrekkingskracht toe, maar maakt het aas zachter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krill voegt de glycine-, betaïne- en nucleotiderijke smaak van schaaldieren toe aan het bredere signaal van een vismeelbasis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever- en gistextract bevatten allebei hartige vrije aminozuren en nucleotiden en versterken elkaars smaak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inosinaat en glutamaat versterken elkaars hartige smaak; of karpers daarop reageren zoals zeevissen, is niet vastgesteld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-proline en L-alanine behoren tot de aminozuren die karpers het scherpst proeven; samen dekken ze meer smaakreceptoren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>De paprika&apos;s en het gistextract van Robin Red geven het hartige, kruidige profiel waar vogelvoeraas om bekendstaat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beetje zout rondt de hartige smaak van mariene meelsoorten af; onder ongeveer 2 procent van de mix maakt het het aas niet scherp.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
@@ -14148,152 +14148,152 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcium uit calciumpropionaat laat natriumalginaat direct geleren, zodat de pasta klontert en ongelijk rolt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los eerst het alginaat op en voeg calciumzouten pas laat toe, of laat een van beide weg.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel citroenzuur brengt caseïnaat dicht bij zijn iso-elektrisch punt, waar het schift; de pasta wordt korrelig en bindt minder.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei-eiwitten vormen een gel als de boilies gekookt of gestoomd worden en sluiten de griesmeeldeeltjes op in een stevige, gelijkmatige huid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd een eibron in mixen op basis van griesmeel die gekookt worden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een groot aandeel gluten bovenop eiwitpoeder (albumine) sluit het aas af: het wordt rubberachtig en de oplosbare lokstoffen lekken er maar langzaam uit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik één sterk bindmiddel en laat de meelsoorten de rest doen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarwegluten vormen een rekbaar netwerk door het meel, zodat de pasta rolt zonder te scheuren en het gekookte aas taaier is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar en xanthaan dikken water samen sterker in dan elk afzonderlijk, wat vloeistoffen in de pasta vasthoudt en het weglopen vertraagt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminase maakt de pasta alleen steviger als het eiwitten vindt die rijk zijn aan lysine en glutamine, zoals caseïnes, om te verknopen; daarmee hardt het de pasta al vóór het koken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef transglutaminase tijd om te werken voordat je kookt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wei- en ei-eiwitten harden allebei bij verhitting en geven samen een taaiere, elastischere huid dan elk afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit houdt kurk of microbolletjes vast in een dunne, stijve schil, zodat een pop-up na koken of bakken zijn lift behoudt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>In een wafter worden een liftmateriaal en zware ballast tegen elkaar afgewogen, zodat het aas langzaam zinkt en licht op de bodem gaat liggen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met enzymen behandelde mariene meelsoorten leveren kleine peptiden die snel worden opgenomen, naast het langzamere vismeeleiwit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecithine verdeelt de olie door de natte mix, zodat die gelijkmatig uittreedt in plaats van zich op te hopen of het oppervlak af te sluiten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zware olielading bedekt de deeltjes en vertraagt de wateropname, zodat oplosbare lokstoffen langzamer vrijkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd oliën in koud water onder ongeveer 5 procent van de mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glycerol en propyleenglycol binden allebei water; beide gebruiken voegt weinig toe boven de grootste van de twee doses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja levert de lysine die maïs mist, zodat de twee eiwitten elkaar aanvullen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitten zijn rijk aan lysine, het aminozuur dat tarwe en andere granen missen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel dekt de methionine die soja mist, en soja rekt het vismeeleiwit op tegen lagere kosten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calciumcarbonaat en schelppoeders neutraliseren zuur en verhogen de pH, waardoor sorbaat en benzoaat weinig effect houden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat carbonaten weg uit houdbaar aas of zuur meer aan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoaat samen met ascorbinezuur kan sporen benzeen vormen, bevorderd door warmte en metaalionen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik liever sorbaat als er vitamine C in de mix zit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene oliën worden snel ranzig; tocoferolen of rozemarijnextract vertragen hun oxidatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>IJzer en koper in mineralenpremixen versnellen de oxidatie van mariene oliën.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een antioxidant toe of houd de premix gescheiden van de oliën.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozemarijnextract en tocoferolen samen remmen de oxidatie van olie beter dan elk afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
@@ -14303,57 +14303,57 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bevochtigingsmiddel verlaagt het beschikbare water terwijl sorbaat schimmels en gisten remt; samen houden ze een aas veel langer goed dan elk afzonderlijk.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbaat en benzoaat werken als vrij zuur, waarvoor een licht zure mix nodig is; een zuurteregelaar zoals citroenzuur of CSL laat ze werken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascorbinezuur herstelt verbruikte tocoferol, zodat het paar oliën langer beschermt dan tocoferol alleen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer op biscuitbasis neemt ei op en geeft een gladde pasta zonder scheuren die makkelijk rolt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgekookt griesmeel neemt zonder warmte water op en maakt een rauwe griesmeelpasta gladder en minder kruimelig bij het rollen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL en melasse lossen snel op en laten samen een zoet en hartig oplosbaar spoor achter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vishydrolysaat voegt oplosbare peptiden en vrije aminozuren toe die het aas vroeg verlaten, terwijl het vismeel langzaam afgeeft.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caseïne geeft body en een stevige beet, terwijl wei beter oplosbaar blijft en de kruim opent; samen brengen ze hardheid en afgifte in balans.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vette notenmeelsoorten maken het gekookte aas zachter; een aandeel zetmeel zoals griesmeel of maïs houdt de structuur stevig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel melasse verhoogt de temperatuur waarbij het zetmeel verstijfselt, zodat een korte kooktijd een zachtere huid oplevert.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kook iets langer als de mix veel suiker bevat.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -14378,7 +14378,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende partner</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -14388,17 +14388,17 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept zijn geen beoordeelde relaties tussen ingrediënten beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
@@ -14408,12 +14408,12 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenteel: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste wisselwerkingen</translation>
     </message>
 </context>
 <context>
@@ -16047,124 +16047,124 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verschil valt binnen de ingestelde tolerantie.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A heeft de hoogste gemeten intensiteit (niet per se beter).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B heeft de hoogste gemeten intensiteit (niet per se beter).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A ligt dichter bij het gekozen doel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ligt dichter bij het gekozen doel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide recepten liggen binnen het gekozen doel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide recepten liggen in dezelfde richting buiten het doel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De recepten liggen in tegengestelde richting buiten het doel.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze eigenschap maakt deel uit van een afweging.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze eigenschap is niet vergelijkbaar.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen profiel bepaalt geen doel voor deze eigenschap.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn niet genoeg gegevens voor een betrouwbare vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij beide recepten ontbreekt deze eigenschap.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptprofielen komen niet overeen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A en recept B gebruiken verschillende referentieprofielen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze eigenschap ontbreekt bij een of beide recepten.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vergelijkingsopmerking beschikbaar voor deze waarschuwing.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut verschil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief verschil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron van de tolerantie: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde absolute tolerantie: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wezenlijk verschil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
@@ -16179,142 +16179,142 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen directe vergelijking (geen gedeeld referentieprofiel).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand van recept A tot het doel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand van recept B tot het doel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld doel: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeurspunt: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A heeft geen bruikbare waarde.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B heeft geen bruikbare waarde.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden niet vergelijkbaar: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 eigenschappen kunnen direct worden vergeleken.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbreekt in recept A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbreekt in recept B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbreekt in beide: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen met lage betrouwbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van doelgegevens van het profiel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van bijdragebewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van bewijs voor beperkende factoren: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A en recept B gebruiken momenteel verschillende referentieprofielen. Kies één gedeeld profiel om de nabijheid tot het doel te vergelijken, of ga verder met alleen een directe vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>In recept A ontbreken %1 eigenschappen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>In recept B ontbreken %1 eigenschappen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige conclusies gebruiken brongegevens met lage betrouwbaarheid (%1 eigenschappen).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen profiel bepaalt geen doelen voor %1 eigenschappen.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor %1 vergeleken eigenschappen is geen bijdragebewijs beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict in nabijheid tot het doel</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflict in wezenlijke grootte</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegengestelde voorkeur voor eigenschap</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Gedeeld profiel: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geeft de voorkeur aan recept %2 (%3); %4 geeft de voorkeur aan recept %5 (%6). Reden: %7.%8</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkingsbewijs</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16324,12 +16324,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs recept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs recept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16345,7 +16345,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevenskwaliteit</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
@@ -16355,17 +16355,17 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificatie-id</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld profiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen directe vergelijking — geen gedeeld referentieprofiel.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
@@ -16386,27 +16386,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrouwbaarheidsniveau</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiestatus</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg recept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg recept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bijdragebewijs.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
@@ -16416,37 +16416,37 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenstelling van de bijdragen naast elkaar. Deze weergave claimt geen oorzakelijke toewijzing van verschillen, tenzij het rapport verschillen afleidt.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersend</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bewijs voor beperkende factoren.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatie</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbare eigenschappen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperking van de regel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim vergelijken</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
@@ -16471,27 +16471,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschapsfilter</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen sorteren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle eigenschappen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16507,7 +16507,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwegingen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16517,37 +16517,37 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Belang in het profiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van het verschil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de eigenschap</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde recept A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde recept B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabijheid tot het doel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
@@ -16563,27 +16563,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de vergelijking kopiëren</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeld profiel: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gedeeld profiel</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vs. %2 — %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies twee recepten om Slim vergelijken uit te voeren.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -16593,33 +16593,33 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A en recept B gebruiken momenteel verschillende referentieprofielen (%1 vs. %2). Kies één gedeeld profiel om de nabijheid tot het doel te vergelijken, of ga verder met alleen een directe vergelijking.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen eigenschappen voldoen aan het huidige filter.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking %1% · Volledig</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking %1% · Gedeeltelijk</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belang: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
@@ -16639,7 +16639,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over gegevens: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
@@ -16650,7 +16650,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging</translation>
     </message>
 </context>
 <context>
@@ -19637,18 +19637,18 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="39"/>
         <source>Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Beter</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="41"/>
         <source>Worse</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechter</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="43"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="230"/>
         <source>Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijkwaardig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="45"/>
@@ -19679,146 +19679,146 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="61"/>
         <source>Higher value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere waarde heeft de voorkeur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="63"/>
         <source>Lower value preferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagere waarde heeft de voorkeur</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="65"/>
         <source>Closer to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichter bij het doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="67"/>
         <source>Entered target range</source>
-        <translation type="unfinished"></translation>
+        <translation>In het doelbereik gekomen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="69"/>
         <source>Left target range</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelbereik verlaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="71"/>
         <source>Same target distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde afstand tot het doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere gegevensbetrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="235"/>
         <source>Lower cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagere kosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="77"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="239"/>
         <source>Higher cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere kosten</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="79"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="273"/>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="302"/>
         <source>Different recipe types</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillende recepttypen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="81"/>
         <source>Different target profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillende doelprofielen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="83"/>
         <source>Missing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbrekende waarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="85"/>
         <source>Unsupported policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund beleid</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="87"/>
         <source>Informational metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatieve maatstaf</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="143"/>
         <source>One or both values are missing; comparison is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of beide waarden ontbreken; vergelijking is niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="146"/>
         <source>Both values are missing for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide waarden ontbreken voor deze maatstaf.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="160"/>
         <source>Values are equivalent within display precision.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden zijn gelijkwaardig binnen de weergavenauwkeurigheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="178"/>
         <source>%1 difference is shown without a quality judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verschil in %1 wordt zonder kwaliteitsoordeel getoond.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="205"/>
         <source>Predicted attraction scores are equivalent (%1 / %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorspelde aantrekkingsscores zijn gelijkwaardig (%1 / %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="208"/>
         <source>Higher predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere voorspelde aantrekkingsscore (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="211"/>
         <source>Lower predicted attraction score (%1 → %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagere voorspelde aantrekkingsscore (%1 → %2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="232"/>
         <source>Cost per kilogram is equivalent. This is an economic difference, not a better-recipe judgment.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kosten per kilogram zijn gelijkwaardig. Dit is een economisch verschil, geen oordeel over het betere recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="236"/>
         <source>Recipe B costs less per kilogram. This does not mean it is the better recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B kost minder per kilogram. Dat betekent niet dat het het betere recept is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="240"/>
         <source>Recipe B costs more per kilogram. This does not mean it is a worse recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B kost meer per kilogram. Dat betekent niet dat het een slechter recept is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="249"/>
         <source>Cost comparison requires complete cost data for both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kostenvergelijking vereist volledige kostengegevens voor beide recepten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="274"/>
         <source>Selected display scores represent different constructs across recipe types and are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen weergavescores staan voor verschillende begrippen bij verschillende recepttypen en zijn niet direct vergelijkbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="288"/>
         <source>Recipe B has a higher selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B heeft een hogere gekozen weergavescore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="289"/>
         <source>Recipe B has a lower selected display score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B heeft een lagere gekozen weergavescore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="298"/>
@@ -19829,12 +19829,12 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="299"/>
         <source>The recipes use different bait types, so leakage quality targets are not directly comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De recepten gebruiken verschillende aastypen, dus de kwaliteitsdoelen voor afgifte zijn niet direct vergelijkbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="316"/>
         <source>Leakage is informational for this recipe type because no approved target is active. Higher leakage is not treated as better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte is voor dit recepttype informatief omdat er geen goedgekeurd doel actief is. Een hogere afgifte wordt niet als beter beschouwd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
@@ -19844,32 +19844,32 @@ Pad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="331"/>
         <source>Invalid target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig doelpunt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="354"/>
         <source>Recipe B left the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B heeft het doelbereik verlaten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="359"/>
         <source>Recipe B entered the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B is in het doelbereik gekomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="370"/>
         <source>Same distance to the target point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde afstand tot het doelpunt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="373"/>
         <source>Recipe B is closer to the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ligt dichter bij het doelpunt (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="376"/>
         <source>Recipe B is farther from the target point (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ligt verder van het doelpunt (%1).</translation>
     </message>
 </context>
 <context>
@@ -20904,17 +20904,17 @@ Doelbron: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeur %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
@@ -20924,7 +20924,7 @@ Doelbron: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Typisch doel: tot 95%</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
@@ -26700,7 +26700,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
@@ -29229,7 +29229,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
@@ -29436,7 +29436,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
@@ -29458,7 +29458,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwegingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
