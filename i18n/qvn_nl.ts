@@ -20929,198 +20929,198 @@ Doelbron: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeel samen met de conserveringsondersteuning en het droogprofiel</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige dosering van %1 draagt bij aan het probleem hierboven.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aminodekking is sterk, maar het ondersteunende structurele of catalogusbewijs voor de voorgestelde vervanger is onvolledig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige vereiste ingrediënteigenschappen zijn maar gedeeltelijk gedekt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>De richting wordt door de analyse ondersteund, maar er is geen exacte simulatie uitgevoerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een simulatie van het hele recept en herkenning van de relevante ingrediënten ondersteunen deze voorspelling.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatiekandidaat toepassen</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatieprofiel</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen optimalisatiekandidaat om uit te leggen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde waarden vergelijken het huidige recept met de optimalisatiekandidaat via dezelfde analyseketen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De receptwijzigingen van de optimalisatiekandidaat toepassen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen als de optimalisatiekandidaat die binnen de huidige beperkingen het doel van het actieve profiel het best dichterbij brengt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kandidaat is door de optimalisatie gemaakt en als geheel recept opnieuw geanalyseerd.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur / hardheid</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifte / vetbalans</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptverbetering</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze uitleg was geen gezaghebbende receptanalyse beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het amino-/eiwitprofiel of functionele profiel verbetert naar verwachting het beperkende bewijs, met aanvaardbare neveneffecten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel pakt naar verwachting het beperkende bewijs aan, met aanvaardbare neveneffecten vergeleken met de andere bekeken opties.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze suggestie is een advies. Voor dit soort actie was geen exacte simulatie van het hele recept beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde waarden komen uit een simulatie van het hele recept met de voorgestelde wijziging. Het zijn geen scorepunten per ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over de samenstelling</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitpoeder (albumine) wordt hier overwogen voor een sterkere structuur door warmteharding. Het wordt niet beschouwd als voedingsequivalent van caseïne of calciumcaseïnaat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komt dichter bij het voorkeursbereik of het doel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komt verder van het voorkeursbereik of het doel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets snellere afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets langzamere afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets hogere oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets lagere oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogere vet- en olielading — beoordeel ten opzichte van het doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagere vet- en olielading — beoordeel ten opzichte van het doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging in openheid van de matrix — beoordeel ten opzichte van het doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeel ten opzichte van het huidige doel en het voorkeursbereik.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatie afgebroken omdat het bronrecept onverwacht is gewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekozen: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met %2 %3 verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 toevoegen</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
@@ -21170,17 +21170,17 @@ Doelbron: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Restvocht na afwerking</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbrengst na afwerking</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspeld droogverlies</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
@@ -21191,47 +21191,48 @@ Doelbron: %6
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wezenlijke wijziging</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde wijziging: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging snelle afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging structurele duurzaamheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging olie / koud water</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging receptkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging samenstelling</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
@@ -26137,67 +26138,67 @@ Toch doorgaan?</translation>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid beschrijft hoe duidelijk één receptidentiteit opvalt. Het is geen kwaliteitsscore.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complexiteit beschrijft hoeveel wezenlijke karakterrichtingen aanwezig zijn. Een complex recept is niet automatisch slechter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van het karakter geeft het gekoppelde ingrediëntbewijs en de dekking van metadata weer. Ze staat los van gegevensbetrouwbaarheid, fysische betrouwbaarheid en receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking basisbewijs: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking zintuiglijk bewijs: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking functioneel bewijs: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaaldier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekdier</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lever / vlees</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
@@ -26209,7 +26210,7 @@ Toch doorgaan?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuivel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
@@ -26221,35 +26222,35 @@ Toch doorgaan?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Graan / zaad</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantaardig eiwit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Gist</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch haakaas</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -26263,22 +26264,22 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartig / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoet</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Romig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruitig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
@@ -26288,153 +26289,153 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nootachtig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien signaal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schelpdiersignaal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inktvissignaal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Leversignaal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gistsignaal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Olieachtig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zintuiglijk neutraal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Zout</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch neutrale basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis van natuurlijk voedsel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog signaal, weinig voeding</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijk aan hydrolysaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicht en voedzaam</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op open afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten missen karaktermetadata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of meer ingrediënten konden niet worden opgelost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eigen ingrediënt kon niet aan een karakterfamilie worden gekoppeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het zintuiglijke bewijs mist typische of maximale gebruiksbereiken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droge en vloeibare hoeveelheden zijn niet volledig vergelijkbaar.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verwerkingsindeling wacht op een latere gegevenscontrole.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verwerkingsindeling van gist is onzeker.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>De indeling van hydrolysaten is onzeker.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dekking van bewijs per baan is laag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De leidende karakterfamilies zijn ongeveer even prominent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een technische basis zonder uiteindelijke voedings- of zintuiglijke richting.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oplossen van oude ingrediënten is beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bewijs voor het ingrediëntkarakter is onvolledig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept heeft geen meetbare ingrediëntmassa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -26444,12 +26445,12 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles samenvouwen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvouwen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
@@ -26469,22 +26470,22 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterwijziging bekijken</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige versie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterwijziging ten opzichte van de vorige versie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -26492,52 +26493,52 @@ Toch doorgaan?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking van het receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter van het linkerrecept</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter van het rechterrecept</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste karakterwijzigingen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptkarakter is tussen deze keuzes niet veranderd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>De functionele context kan per aastype verschillen en betekent geen verschil in voedingskarakter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details van het karakterbewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere gekoppelde bijdragen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisidentiteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zintuiglijke richting</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
@@ -26559,7 +26560,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijdrage aan het karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
@@ -26589,42 +26590,42 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterverschuiving</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een recept om het karakter te bekijken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg ingrediënten toe om het receptkarakter te bepalen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter bijwerken…</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptkarakter verschijnt zodra de ingrediëntmetadata klaar is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het receptkarakter kan met de beschikbare ingrediëntmetadata nog niet betrouwbaar worden bepaald.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De karakterwaarden geven de ingrediëntcatalogus en taxonomie weer die beschikbaar waren toen dit rapport werd gemaakt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter is een afgeleide analyse van de huidige toestand, gemaakt bij het exporteren. Het is geen receptkwaliteit en voorspelt geen vangstresultaten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -26645,22 +26646,22 @@ Toch doorgaan?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelaagd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Complex</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -26680,22 +26681,22 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedetailleerd profiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Overeenkomst in catalogus</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt bewijs</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
@@ -26705,7 +26706,7 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
@@ -26715,58 +26716,58 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zintuiglijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Functioneel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeeltelijk vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter behouden</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht verschoven</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wezenlijk veranderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundamenteel veranderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
@@ -26781,32 +26782,32 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegenomen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgenomen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersend geworden</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet langer overheersend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol versterkt</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol verminderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
@@ -26816,210 +26817,210 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds vorige versie: karakter behouden</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds vorige versie: licht verschoven</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds vorige versie: wezenlijk veranderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds vorige versie: fundamenteel veranderd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking met de vorige versie niet beschikbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft de bijdrage aan %2 veranderd (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit exacte ingrediëntindeling</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit ingrediëntkennis</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit een gecontroleerde terugvalwaarde</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit de ingrediëntcatalogus</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er gelden extra beperkingen voor het karakterbewijs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept vormt momenteel een technische basis. Een uiteindelijke voedings- of zintuiglijke richting is nog niet duidelijk vastgesteld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meerdere karakterrichtingen zijn ongeveer even prominent.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptkarakter onbekend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruidig vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoet romig</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien vismeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaaldieren en schelpdieren</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beperkt — omdat het ondersteunende karakterbewijs onvolledig is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangschikking met aandacht voor karakter is niet beschikbaar omdat het bewijs onvoldoende is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunt het bestaande karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt een nieuw accent toe</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor deze technische basis is geen uiteindelijk karakter vastgesteld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd karakter: voorzichtig behouden kan de brede basis in stand houden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagenoeg ongewijzigd</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende variatie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkbare verschuiving</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote transformatie</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beoordeeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende variatie van het huidige karakter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkbare karakterverschuiving.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote karaktertransformatie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>De invloed op het karakter kan met het beschikbare bewijs niet worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt een voedingsrichting toe aan de huidige technisch neutrale basis.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Verandert de overheersende zintuiglijke richting</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verandert de overheersende basisidentiteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen functionele context</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties die het karakter behouden de voorkeur geven</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als dit aan staat, kunnen suggesties met een vergelijkbaar technisch voordeel zo worden gerangschikt dat minder karakterverschuiving de voorkeur krijgt. Dit verandert de technische scores niet en sluit karakterveranderende suggesties niet uit.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>De invloed op het karakter kan met het beschikbare ingrediëntbewijs niet betrouwbaar worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
@@ -27029,27 +27030,27 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Na de voorgestelde wijziging</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>De karakterbeoordeling verandert de technische scores niet.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verwerkingsindeling is voor een of meer ingrediënten nog beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze optimalisatie verandert het gevonden receptkarakter ingrijpend, inclusief de overheersende richting van het recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze optimalisatie verandert het gevonden receptkarakter wezenlijk. De technische verbetering en de karakterwijziging zijn aparte afwegingen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -27059,22 +27060,22 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakterdetails bekijken</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve basisbijdrage</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatief zintuiglijk bewijs</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder tonen</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
@@ -29085,12 +29086,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedzaam</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -29100,27 +29101,27 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op structuur</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe reactie</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Langdurig voeren</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -29130,32 +29131,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel olie</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch haakaas</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gericht op drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd of onduidelijk</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primair</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundair</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -29165,12 +29166,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewijs nodig</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet aanbevolen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -29203,17 +29204,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire strategie beoordeeld als %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire strategieën: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire strategie</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
@@ -29223,7 +29224,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
@@ -29235,68 +29236,68 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met het beschikbare bewijs is geen enkele overheersende beperking gevonden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is sterk, maar de uiting is %2, wat kan beperken hoe het systeem zich in gebruik toont.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt beoordeeld als %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe %1 zich verhoudt tot %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een gedocumenteerde relatie tussen ingrediënten gevonden (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van het bewijs: experimenteel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselwerking: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie suggestie %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanttekening: de uiting van afgifte/vrijkomen is beperkt, dus meer oplosbare aantrekkingskracht komt mogelijk niet volledig tot uiting zonder de afgiftebeperkingen van de matrix aan te pakken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbeveling %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
@@ -29306,32 +29307,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzekerheid functionele systemen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzekerheid wisselwerkingen</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitdekking van het afgewerkte aas</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdekking van het afgewerkte aas ligt onder 0.5 (%1), wat de zekerheid over de voedingswaarde beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsmetadata</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>De conserveringsmetadata lijkt beperkt; beoordeel de houdbaarheid voorzichtig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -29342,39 +29343,39 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toegewezen referentieprofiel %1 is bruikbaar als vergelijkingscontext.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept wordt vooral verklaard als %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste systemen in het bewijs: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De belangrijkste beperking draait om %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste aanbeveling: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De totale betrouwbaarheid van de uitleg is ongeveer %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -29386,27 +29387,27 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: beide recepten hebben dezelfde beoordeling (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 geeft prioriteit aan %3, terwijl %4 prioriteit geeft aan %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het bewijs: beide recepten hebben dekking %1 (betrouwbaarheid %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het bewijs: %1 heeft een sterkere dekking van het bewijs (%2 / %3) dan %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekking van het bewijs: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
@@ -29425,12 +29426,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkste vermogen</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
@@ -29447,12 +29448,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselwerkingen</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollen van ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
@@ -29463,33 +29464,33 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansluiting bij het referentieprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking verklaart alleen verschillen; ze rangschikt geen recepten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig bewijslabel: live Inzichten.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg vergelijken (huidig bewijs)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevroren verklaringsrapport van het recept</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit historische record is geen verklaringsrapport van het recept opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -29500,24 +29501,24 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig verklaringsrapport van het recept</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaringsrapport van het recept</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste sterke punten</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselwerkingen tussen ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
@@ -29527,7 +29528,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzekerheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
@@ -29562,32 +29563,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire strategie: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaire strategieën: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale betrouwbaarheid: %1 | Dekking: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg vergelijken</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaringsrapport exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklaringsrapport als HTML exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -29597,7 +29598,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML exporteren</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -29607,17 +29608,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit recept is geen verklaringsrapport beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste actie</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -29685,67 +29686,67 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsprofiel versterken</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g is de kleinste beschikbare aanpassing die het doelbereik haalt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was maar één positieve aanpassing beschikbaar, dus QVN heeft die hoeveelheid gebruikt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>De olielading verbetert, maar blijft hoog. Geen van de beschikbare aanpassingen haalt het bereik Matig, dus QVN heeft de kleinere positieve aanpassing gekozen om de receptwijziging te beperken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarom deze hoeveelheid?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invloed op het recept:</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wijziging is ongeveer %1% van de droge mix.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wijziging verwijdert ongeveer %1% van de huidige hoeveelheid %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
@@ -29775,48 +29776,48 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbetermogelijkheden controleren…</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare aantrekkingskracht verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbare aantrekkingskracht verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Olielading verlagen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Olielading verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afweging olielading bekijken</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Context olielading verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbraak stabiliseren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
