@@ -29822,17 +29822,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van de afbraak verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobalans verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminobalans verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -29840,104 +29840,104 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheid verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsprofiel verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesignaal verhogen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesignaal verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid verlagen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de houdbaarheid verbeteren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning van de houdbaarheid verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfvermogen en afgifte in balans brengen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfvermogen en afgifte verfijnen</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over wisselwerking: dit recept heeft al actieve relaties tussen ingrediënten voor oplosbare aantrekkingskracht. Meer oplosbaar hydrolysaat toevoegen kan overbodig zijn voor de aantrekkingsbalans — controleer of het nodig is voordat je verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over wisselwerking: er is al een relatie met dichte bindmiddelen actief. Meer albumine kan de binding versterken ten koste van de afgifte — weeg de afwegingen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over wisselwerking: er is een conflict- of overbodigheidsrelatie actief tussen structurele ingrediënten. Bekijk de balans van de bindmiddelen voordat je meer toevoegt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over wisselwerking: de ondersteuning voor verdelen/emulgeren van olie is voor dit recept zwak of niet te beoordelen. Meer olie vraagt mogelijk om passende emulgerende ondersteuning.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over systemen: de oplosbare aantrekkingskracht lijkt al sterk, maar de afgifte kan beperkt zijn. Een opener matrix of minder dichte bindmiddelen kan de uiting meer helpen dan nog een lokstof.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking over systemen: de uiting van afgifte/vrijkomen lijkt beperkt door het bindings- of structuursysteem. Pak de uiting aan voordat je de oplosbare lading verhoogt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
@@ -29947,132 +29947,132 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleidelijk verfijnen en het recept opnieuw controleren</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op basis van de beschikbare aminoprofielen van de ingrediënten kan %1 het belangrijkste geschatte beperkende aminosignaal zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschatte aminoanalyse wijst erop dat %1 relatief beperkt kan zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschat beperkend aminosignaal: %1 kan in dit benaderende profiel relatief beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige ingrediënten in dit recept gebruiken momenteel geschatte aminoprofielen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg vismeel, melkeiwitconcentraat, wei-eiwit of lactalbumine</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg eiwitrijk bestanddeel</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voedingssignaal van eiwit kan beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwit toevoegen kan het voedingssignaal versterken, maar kan de kosten verhogen en de textuur veranderen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg gehydrolyseerd viseiwit, gistextract of een kleinere zware graanfractie</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg oplosbare, verteerbare bron</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verteerbaarheid lijkt onder het evenwichtige bereik te liggen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betere verteerbaarheid kan de voerrespons verhogen, maar minder granen kan volume en structuur verlagen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg conserveringsondersteuning en minder toegevoegd vrij water</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg een bevochtigingsmiddel of conserveermiddel voor het afgewerkte aas</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijk van het recept; gebruik kleine stapsgewijze aanpassingen</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteitssignalen van het afgewerkte aas wijzen op een mogelijk houdbaarheidsrisico.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserveringsondersteuning toevoegen kan de houdbaarheid verbeteren, maar kan smaak en kosten beïnvloeden.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning voor houdbaarheid is voor dit vochtprofiel van het afgewerkte aas nog niet volledig vastgesteld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de verhouding bindmiddel/oplosbaar in kleine stappen aan</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas aan het oppervlak heeft vaak baat bij een strakkere afstemming van structuur en afgifte.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijfvermogen en afgifte aanpassen kan de presentatie verscherpen, maar wijzigingen kunnen de balans tussen structuur en afgifte verschuiven.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestie die past bij de eibron</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschouw albumine alleen als structurele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumine ondersteunt de structuur, maar is geen volledige vervanging van hele eieren.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
@@ -30082,17 +30082,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld extra fysiek water</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra fysiek water kan het rollen vergemakkelijken. De waarde is een advies en is niet toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
@@ -30102,57 +30102,57 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resterende water toepassen is een uitdrukkelijke actie in het eisysteem, geen automatische wijziging door de adviseur.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengd eisysteem</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de bijdragen van verse eieren en eipoeder gescheiden</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel poederequivalenten niet op bij fysieke eieren en tel water niet dubbel.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdbaar recept bevat verse eieren</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservering en drogen controleren</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren brengen in houdbare samenstellingen een risico door fysiek water; controleer drogen en conserveringsondersteuning.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een contextueel risico, geen onvoorwaardelijk verbod.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is al sterk. De suggesties hieronder zijn alleen ideeën om te verfijnen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
@@ -30163,147 +30163,147 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte handmatige richtlijn op basis van de huidige inzichtmaatstaven.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ongeveer %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De binding is bij een hogere vloeistoflading mogelijk onvoldoende, zodat het aas sneller uit elkaar kan vallen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>De binding lijkt matig; bekijk de balans van de bindmiddelen als je meer vloeistof toevoegt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindmiddel toevoegen kan het rollen en de duurzaamheid verbeteren, maar te veel kan de afgifte vertragen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspelde verbetering van de binding: +%1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stremselcaseïne gebruikt in het huidige model het algemene functionele pad voor bindende eiwitten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test eerst de afbraaktijd. Valt het aas te snel uiteen, voeg dan een kleine hoeveelheid neutraal structuuringrediënt toe in plaats van sterke bindmiddelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke bindmiddelen toevoegen kan de afgifte vertragen en de hardheid verhogen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg geen extra ingrediënten op basis van ei toe; test de textuur van het afgewerkte aas en pas in plaats daarvan andere bestanddelen aan.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer ingrediënten op basis van ei kunnen de dichtheid, de rubberachtige textuur en het vasthouden van water verhogen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
         <source>Fix broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte ingrediëntregels herstellen</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de ingrediënttabel en vervang of verwijder defecte regels.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte ingrediëntverwijzingen kunnen analyse, kostprijs en productiehoeveelheden onbetrouwbaar maken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afweging in de samenstelling; dit moet vóór de productie worden hersteld.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept bevat ingrediëntregels die niet meer overeenkomen met de catalogus.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
         <source>Review inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen controleren</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de bijgewerkte voorraadkosten en -hoeveelheden en accepteer de voorraadwijzigingen als ze kloppen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verouderde momentopnamen van de voorraad kunnen de receptkosten en de beschikbaarheid voor productie onjuist maken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraadwijzigingen accepteren werkt de basis van het recept bij voor toekomstige vergelijkingen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
         <source>Review egg level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid ei controleren</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
         <source>Test the finished bait texture before changing egg level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de textuur van het afgewerkte aas voordat je de hoeveelheid ei verandert.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer ei kan de binding verbeteren, maar kan het aas dichter of rubberachtiger maken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder ei kan textuur en afgifte verbeteren, maar kan binding en duurzaamheid verlagen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
         <source>Review drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Droogprofiel controleren</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droog langer of pas het droogprofiel aan als je een harder afgewerkt aas wilt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepten die veel water vasthouden, kunnen zachter blijven en moeten mogelijk langer drogen voor dezelfde eindstevigheid.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer drogen kan de afgifte verlagen en het aas harder maken.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorspelde droogverlies is lager dan gebruikelijk voor dit droogprofiel.</translation>
     </message>
 </context>
 <context>
@@ -30500,82 +30500,82 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste contact met water</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzame beginafgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde afgifte van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleidelijk zacht worden van het oppervlak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange inweekfase</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>De duurzame structuur blijft waarschijnlijk intact</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginfase van de afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve afgifte van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppervlak wordt zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlengde inweekfase</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aas kan grotendeels intact blijven, afhankelijk van structuur en wateromstandigheden</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle afgifte begint</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke afgifte van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Duidelijk zacht worden</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergevorderd zacht worden / risico op gedeeltelijke afbraak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afhankelijk van de omstandigheden zijn structuur verliezen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
@@ -30590,22 +30590,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 u</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 u</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 u</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 u+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
@@ -30615,17 +30615,17 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevolen eieren: 0 (gedekt door eipoeder, equiv. ~%1 eieren)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumine ondersteunt de structuur, maar is geen volledige vervanging van hele eieren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
@@ -30635,62 +30635,62 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept bevat heel-eipoeder. Het werkelijke extra water ligt onder de rolaanbeveling uit de instellingen. De aanbeveling is een advies en is niet automatisch toegevoegd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het huidige water overschrijdt de aanbeveling. Het overschot is werkelijk fysiek water en is niet automatisch verminderd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdlijn schat de afgifte van lokstoffen en het zacht worden, niet een gegarandeerd fysiek uiteenvallen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textuur van het deeg: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolgedrag: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stevigheid van de boilie na het koken: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage cohesie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige cohesie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede cohesie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoge cohesie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -30716,12 +30716,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk maar te gesloten</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterk en voldoende open</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
@@ -30736,32 +30736,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding &amp; matrix: deeg %1 · warmteharding %2 · afgewerkte matrix %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire deegcohesie: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire ondersteuning van warmteharding: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>De betrouwbaarheid van de structurele interpretatie wordt beperkt door onvolledige functionele metadata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage deegcohesie kan de mix vóór het koken kruimelig maken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgewerkte matrix kan te gesloten zijn, wat de afgifte kan beperken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
@@ -30796,433 +30796,433 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score gekalibreerd voor aasstijl: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte van lokstoffen is snel. Signalen kunnen snel in het water vrijkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte van lokstoffen is langzaam. Het vrijkomen van signalen kan langer duren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De boiliestructuur kan zeer hard zijn. Het vrijkomen van signalen kan langer duren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel met lage afgifte gevonden. De afgifte van lokstoffen kan langzaam zijn</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoge afgifte — oplosbare signalen kunnen snel vrijkomen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix kan moeilijk te rollen zijn</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix kan tijdens het koken flink opzwellen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitbasis van de mix is sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>De basis van structurele bindmiddelen is zwak. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Het niveau van oplosbare triggers is laag. Gistextract of hydrolysaten kunnen de aantrekkingskracht verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oliegehalte van de mix is relatief hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixen op basis van vismeel hebben vaak baat bij hydrolysaten zoals leverpoeder of gistextract</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitmixen hebben vaak structurele bindmiddelen nodig, zoals griesmeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoermixen werken goed met oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het energieniveau is laag. Kleine toevoegingen van zalmolie of visolie kunnen de calorische waarde verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verteerbaarheid is laag. Overweeg melkeiwitten, CPSP of enzymatisch vismeel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix bevat veel bindmiddel. Overweeg meer oplosbare ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bindingssterkte is zeer laag. De mix kan verkruimelen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oplosbaarheid is laag. De afgifte van lokstoffen kan beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zeer hoge oplosbaarheid kan de structurele duurzaamheid verlagen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het olieniveau is laag. De energiedichtheid kan beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaag sterke bindmiddelen met ongeveer %1% om de afgifte te verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhoog de oplosbare ingrediënten met ongeveer %1% (gistextract, leverpoeder, hydrolysaten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>De energiedichtheid is laag. Overweeg %1% visolie of zalmolie toe te voegen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge binding gecombineerd met lage oplosbaarheid kan de afgifte van het aas verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge olie-intensiteit met lage oplosbaarheid kan de afgifte van lokstoffen onderdrukken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer sterk bindende ingrediënten kunnen het aas te hard maken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage verteerbaarheid gecombineerd met zware bindmiddelen kan de voerrespons verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie marien + gist gevonden (versterkte aantrekking door aminozuren)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie marien + hydrolysaat gevonden (sterkere voertrigger)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie van melkeiwitten verbetert de verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie vogelvoer + olie verbetert de afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Synergie gist + extract verbetert de oplosbare aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitpoeder (albumine) gecombineerd met vismeel kan te harde boilies opleveren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Olierijke ingrediënten met zetmeelbindmiddelen kunnen de afgifte verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer gecombineerd met sterke bindmiddelen kan de openheid van de mix verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Griesmeel + eiwitpoeder (albumine) verbetert de bindingssterkte sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel + GLM vormt een sterke voertrigger</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoer met oplosbare stoffen verhoogt de afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marien aminocomplex gevonden (vismeel + krill + hydrolysaten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar aminotriggercomplex gevonden (gist + hydrolysaten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteerbaarheidscomplex gevonden (mariene eiwitten + melkeiwitten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplosbaar triggercomplex gevonden (gist + hydrolysaat + lever)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie-afgiftecomplex gevonden (vogelvoer + olie + oplosbare ingrediënten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeel werkt goed met gistextract om de oplosbare aantrekkingskracht te versterken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vismeelmixen hebben vaak baat bij hydrolysaten zoals leverpoeder of vishydrolysaat</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelvoermixen hebben baat bij oplosbare triggers zoals gistextract of leverpoeder</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept toont een sterk aantrekkingsprofiel voor koud water</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Olierijke of dichte ingrediënten kunnen de prestaties in koud water verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage binding kan kruimelige boilies geven</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer sterke binding kan de afgifte verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zeer goed oplosbare mix kan te snel uiteenvallen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoog oliegehalte kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage verteerbaarheid kan de voerrespons verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix mist een sterk bindmiddel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgestelde bindmiddelen: eiwitpoeder (albumine), tarwegluten, bloedplasma</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg oplosbare ingrediënten om de afgifte te verbeteren (bijv. leverpoeder, gist, hydrolysaten)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>De verteerbaarheid kan verbeteren met melkeiwitten of enzymatisch vismeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>De dichtheid van oplosbare triggers is zeer laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Het niveau van oplosbare triggers is bescheiden</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdichtheid kan te laag zijn voor langdurig voeraas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>De dichtheid van bindmiddelen is hoog en kan de afgifte beperken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>De basis van structurele bindmiddelen kan onvoldoende zijn</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>De energiedichtheid is laag, wat de voerduur kan beperken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoge olie-intensiteit kan de aantrekkingskracht in koud water verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>De verteerbaarheid kan te laag zijn voor een optimale voerrespons</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Het mariene aas mist oplosbare aminotriggers</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak punt gevonden: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitbronnen overheersen de mix. Vogelvoer of griesmeel toevoegen kan de textuur verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>De mix kan een structurele basis missen. Overweeg griesmeel of tarwegluten</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>De energiedichtheid kan verbeteren met visolie of zalmolie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt een groot deel van de receptkosten voor zijn rekening</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>GLM-poeder is duur. Overweeg inktvispoeder, leverpoeder of krillhydrolysaat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenoptimalisatie mogelijk: vismeel is een dure kostenpost. Gedeeltelijke vervanging door CPSP of pluimvee-eiwit kan de kosten verlagen, maar kan voedingswaarde en aantrekkingskracht veranderen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een grote kostenpost. Bekijk de dosering of vergelijk functioneel geschikte alternatieven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen idee voor de samenstelling: krillmeel wordt soms gedeeltelijk vervangen door garnalenmeel of inktvismeel — simuleer dit voordat je het overneemt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenoptimalisatie mogelijk: leverpoeder is een dure kostenpost. Gedeeltelijke vervanging door gistextract of hydrolysaten kan de kosten verlagen, maar kan het aantrekkingsprofiel veranderen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Inktvispoeder is duur. Gedeeltelijke vervanging door vishydrolysaat kan de kosten verlagen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>CPSP is duur. Pluimvee-eiwit of LT-vismeel kan een vergelijkbare voedingswaarde leveren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hydrolysaten kunnen soms door gistextract worden vervangen om kosten te besparen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Overweeg %1 met ~%2 g te verlagen om de mix zachter te maken</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 met ~%2 g verhogen kan de afgifte verbeteren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>De houdbaarheid kan beperkt zijn door een hoge wateractiviteit</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
@@ -31233,42 +31233,42 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hoge opbrengst houdt de meeste massa van het natte deeg in het afgewerkte aas (factor voor vochtbehoud — niet hetzelfde als toegevoegd vrij water).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag voorspeld droogverlies — er gaat weinig massa verloren bij het luchtdrogen (los van opbrengst en restvocht).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Veel ei → kan te dicht of rubberachtig aas opleveren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge waterverhouding met hoge opbrengst → de structuur kan te zwak zijn</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vochtgehalte van het afgewerkte aas is te hoog.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vochtgehalte van het afgewerkte aas is te laag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opbrengstfactor van het afgewerkte aas is laag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitgehalte van het afgewerkte aas is laag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
@@ -31278,47 +31278,47 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Water in het recept</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtgedroogd profiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overschrijdt het optimale functionele bereik</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overschrijdt de veilige functionele grens</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt mogelijk te weinig gebruikt (optimaal %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ondersteunt de binding</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draagt bij aan de oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ondersteunt het gehalte aan verteerbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 levert een bijdrage aan olie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
@@ -31377,317 +31377,317 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seizoensprestatie: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiktheid voor watertype: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voerstrategie: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bepaalt %2% van de functionele invloed in het recept</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liftsterkte: hoog — sterke neiging tot drijven door de fysica van de mix</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Liftsterkte: matig — typische lift voor een pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Liftsterkte: laag — overweeg meer drijvende / lichte bestanddelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van het drijfvermogen (voorbeeld na ~%1 u inweken): sterk — behoudt de meeste lift</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van het drijfvermogen (voorbeeld na ~%1 u inweken): matig — verwacht merkbaar liftverlies</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van het drijfvermogen (voorbeeld na ~%1 u inweken): beperkt — de lift kan in het water snel afnemen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: langzaam — lokstoffen komen geleidelijk vrij (langer signaalspoor)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: evenwichtig — gelijkmatig uitwassen voor actief vissen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: agressief — snel uitwassen; let op de duurzaamheid van het haakaas</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakke pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultralift</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed aas voor alle seizoenen (voorjaar / najaar)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend koudwateraas (winter / vroeg voorjaar)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beter geschikt voor warm water</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedzaam voeraas voor campagnevissen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas met directe aantrekkingskracht en sterke afgifte</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief vogelvoeraas met sterke afgifte van deeltjes</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtig aasprofiel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer effectief in natuurlijke meren en zwaar beviste wateren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Het meest geschikt voor warmere commerciële viswateren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Veelzijdig aas voor de meeste wateren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte van lokstoffen is snel. Het aas kan signalen snel afgeven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte van lokstoffen is matig. Het afgifteprofiel lijkt evenwichtig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afgifte van lokstoffen is langzaam. Een duurzame structuur kan signalen langer vasthouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzame afgifte van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer snelle verspreiding van aminozuren</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige verspreiding van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerde, aanhoudende afgifte van lokstoffen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Energierijk aas voor voeren in warm water</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeraas met matige energie</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie-arm aas met een lichte voedingslading</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgifteprofiel: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verspreiding van lokstoffen: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieprofiel: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mariene eiwitten overheersen de voedingsbasis</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitten overheersen de voedingsbasis</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemengde eiwitbronnen overheersen de voedingsbasis</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdichtheid is matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoge dichtheid van oplosbare triggers</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige dichtheid van oplosbare triggers</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage dichtheid van oplosbare triggers</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke basis van structurele bindmiddelen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige structurele basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichte structurele basis</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas met hoge energiedichtheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aas met lage energiedichtheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Matige energiedichtheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid oplosbare triggers: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Structurele basis: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiedichtheid: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden aasstijl: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdichtheid is hoog. Geschikt voor voedzaam aas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitdichtheid is laag. De voedingswaarde kan beperkt zijn.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het niveau van oplosbare triggers is laag. Overweeg gistextract, leverpoeder of hydrolysaten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheersing van bindmiddelen gevonden. De mix kan te hard worden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
@@ -31697,117 +31697,117 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel zonder vismeel gevonden. Mariene eiwitten kunnen de aminocomplexiteit vergroten, maar zijn voor deze aasstijl optioneel.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eiwitmix bevat weinig vismeel. Mariene eiwitten kunnen de aminocomplexiteit van aas in vismeelstijl verbeteren.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Melkeiwitmixen hebben meestal structurele bindmiddelen nodig, zoals griesmeel</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixen op basis van noten kunnen baat hebben bij melkeiwitten voor een betere verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als voerboilie, maar de verteerbaarheid lijkt laag. Voeraas heeft meestal baat bij verteerbare eiwitten, granen en oplosbare voedingssignalen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als voerboilie, maar het voedingsprofiel lijkt zwak. Overweeg de voedingswaarde te verbeteren in plaats van alleen op signaalingrediënten te vertrouwen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als voerboilie, maar structuur/binding kan te zwak zijn voor gebruik in productie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als haakaas, maar de aantrekkings-/signaalsterkte lijkt laag. Haakaas heeft meestal baat bij sterkere oplosbare signalen, flavours, lokstoffen of visuele ondersteuning.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als haakaas, maar structuur of hardheid kan zwak zijn. Haakaas moet meestal duurzaam genoeg zijn om intact aan de rig te blijven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als haakaas en kan snel signaal afgeven, maar de structuur lijkt zwak. Overweeg de afgifte in balans te brengen met bindmiddel of ondersteuning voor harding.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als hard haakaas, maar hardheid/duurzaamheid lijkt laag. Overweeg sterkere bindmiddelen of hardende ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als hard haakaas, maar afgifte/oplosbaarheid lijkt hoog. Hard haakaas heeft meestal een gecontroleerde afgifte en een langere duurzaamheid nodig.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit recept is gemarkeerd als hard haakaas, maar structuur/binding kan te zwak zijn om lang aan de rig te liggen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal neutraal drijfvermogen: sterk — dichtheid en lift passen goed bij elkaar</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal neutraal drijfvermogen: matig — dicht bij de kritieke balansband</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaal neutraal drijfvermogen: zwak — de mix kan te zwaar of te drijvend uitvallen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): met de huidige fysische gegevens niet te bepalen</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): stabiel — de neutrale balans blijft goed behouden</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): verschuivend — verwacht enige afwijking in de balans</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliteit van de balans (voorbeeld na ~%1 u inweken): slecht — de balans kan instorten als het aas nat wordt</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: voorzichtig — langzamer oplosbaar spoor (geschikt voor wafters)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: evenwichtig — gelijkmatige aantrekking zonder directe uitbarsting</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgiftecurve: hoog — snel uitwassen; kan een gevoelige wafterbalans verstoren</translation>
     </message>
 </context>
 <context>
@@ -31999,22 +31999,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="70"/>
         <source>Nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsprofiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="72"/>
         <source>Structure and binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur en binding</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
         <source>Attraction and solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantrekkingskracht en oplosbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="76"/>
         <source>Energy and fat load</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie- en vetlading</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="78"/>
@@ -32034,7 +32034,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="89"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solide</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="91"/>
@@ -32044,22 +32044,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="92"/>
         <source>Watch area</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandachtspunt</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="100"/>
         <source>Supports overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunt de totale receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="102"/>
         <source>May limit overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de totale receptkwaliteit beperken.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="103"/>
         <source>Neutral influence on overall recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale invloed op de totale receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
@@ -32091,12 +32091,12 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="121"/>
         <source>This breakdown uses public QVN metrics. It is not the internal performance index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit overzicht gebruikt openbare QVN-maatstaven. Het is niet de interne prestatie-index.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="125"/>
         <source>Public profile metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Openbare profielmaatstaven</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="126"/>
@@ -32121,48 +32121,48 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="152"/>
         <source>Profile strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterke punten van het profiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="154"/>
         <source>Profile watch areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandachtspunten van het profiel</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="162"/>
         <source>Saturation (informational)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzadiging (informatief)</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="172"/>
         <source>Ingredient impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Invloed van ingrediënten</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="183"/>
         <source>Showing the %1 largest contributors of %2. Use Show all for the full list.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 grootste bijdragers van %2 worden getoond. Gebruik Alles tonen voor de volledige lijst.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="148"/>
         <source>Recipe Quality change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging receptkwaliteit</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="207"/>
         <source>Baseline source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron van de basis</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="208"/>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="210"/>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Na</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="211"/>
@@ -32172,92 +32172,92 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="227"/>
         <source>Profile areas affected</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrokken profielgebieden</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="242"/>
         <source>Protein level is above the preferred balance for this optimization objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitniveau ligt boven de gewenste balans voor dit optimalisatiedoel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Structure or binding is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur of binding beperkt de totale balans.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
         <source>Fat and oil load is limiting preferred balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vet- en olielading beperkt de gewenste balans.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="247"/>
         <source>%1 is limiting overall balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beperkt de totale balans.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="22"/>
         <source>High formula share — associated with primary structural or nutritional presence (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot aandeel in de formule — hangt samen met een primaire structurele of voedingsrol (informatief; geen exacte scoreoorzaak).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="25"/>
         <source>Moderate share — supportive presence in the blend (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Matig aandeel — ondersteunende rol in het mengsel (informatief).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="26"/>
         <source>Minor share — fine-tuning presence (informational).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein aandeel — rol voor verfijning (informatief).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="28"/>
         <source>Very small share — further increases often yield little (informational interpretation; not controlled diminishing-returns evidence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer klein aandeel — verder verhogen levert vaak weinig op (informatieve interpretatie; geen gecontroleerd bewijs van afnemende meeropbrengst).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="69"/>
         <source>Protein share appears elevated (at or above 55%). This is an observational note only; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eiwitaandeel lijkt verhoogd (55% of meer). Dit is alleen een waarneming; de score is ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="72"/>
         <source>Binder share appears elevated (at or above 18%). Structure may dominate the blend (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aandeel bindmiddelen lijkt verhoogd (18% of meer). De structuur kan het mengsel overheersen (informatief; score ongewijzigd).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="75"/>
         <source>Hydrolysate / soluble attraction share appears elevated (at or above 12%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aandeel hydrolysaten / oplosbare aantrekking lijkt verhoogd (12% of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="78"/>
         <source>Oil share appears elevated (at or above 10%). Cold-water leakage may slow (informational; score unchanged).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het olieaandeel lijkt verhoogd (10% of meer). De afgifte in koud water kan vertragen (informatief; score ongewijzigd).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="81"/>
         <source>Milk protein share appears elevated (at or above 25%). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het melkeiwitaandeel lijkt verhoogd (25% of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="84"/>
         <source>Oil saturation signal appears high (oilScore at or above 0.75). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het signaal voor olieverzadiging lijkt hoog (oilScore 0.75 of meer). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="86"/>
         <source>Soluble attraction profile appears elevated (solubility and leakage above preferred explanatory ranges). Informational; score unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel van oplosbare aantrekking lijkt verhoogd (oplosbaarheid en afgifte boven de verklarende voorkeursbereiken). Informatief; score ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="104"/>
         <source>Referenced in a formulation warning (informational; not exact score causality).</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoemd in een waarschuwing over de samenstelling (informatief; geen exacte scoreoorzaak).</translation>
     </message>
     <message>
         <location filename="../src/analysis/results/RecipePerformanceBreakdown.cpp" line="156"/>
         <source>Category contribution change between recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="141"/>
@@ -32272,7 +32272,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
         <source>Main limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belangrijkste beperking: %1</translation>
     </message>
 </context>
 <context>
