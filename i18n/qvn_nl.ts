@@ -9318,7 +9318,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation>De nadruk op eiwit kan de aantrekkingslagen voorbijstreven</translation>
+        <translation>De nadruk op eiwit kan zwaarder wegen dan de aantrekkingslagen</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
