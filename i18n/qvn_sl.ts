@@ -1772,212 +1772,212 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava je bila zadržana, ker so razpoložljivi dokazi o aminokislinah nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska raven beljakovin v receptu je za to diagnostiko prenizka.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to diagnostiko ni na voljo prehranske osnove beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena skupina aminokislin ni imela dovolj ustreznih dokazov za primerjavo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava je zadržana</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine imajo nerazrešeno prehransko vlogo, ki bi lahko bistveno spremenila rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta s strani proizvajalca</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta z meritvami</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, ki ga je vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta z literaturo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba iz mešanih virov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena iz primerljive reference</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Precej pod referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Blizu reference</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Blizu ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoče vrednosti aminokislin se obravnavajo kot neznane, ne kot nič.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolne seznanjene skupine aminokislin so izvzete iz razvrščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine brez uporabne pokritosti z aminokislinami so vključene v preverjanje negotovosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda ne razvršča skupin aminokislin, kadar so prehranske beljakovine pod njenim pragom uporabnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda ni našla prehranske osnove beljakovin za razvrščanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene vloge sestavin bi lahko bistveno spremenile rezultat, zato je bilo razvrščanje zadržano.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda poroča samo o bistvenih relativnih omejitvah in ne vsiljuje treh rezultatov.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocene iz primerljivih referenc so bile izključene iz rezultata samo s primarnimi podatki.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni dokazi so v tej primerjavi onemogočeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z neposrednimi dokazi je bila nezadostna za stabilno razvrstitev.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupine z nerazrešenimi dokazi niso bile razvrščene.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena skupina ni presegla trenutnega praga bistvenosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstni red se razlikuje, ker metodi uporabljata različna pravila upravičenosti in pokritosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina se pojavi samo v trenutnem rezultatu QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina se pojavi samo v eksperimentalni primerjavi.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat QVN ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna kartica Vpogledi ostane merodajen podroben prikaz, kadar je na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Merodajno – uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>V trenutnem rezultatu QVN ni razvrščenih omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost ocene: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za celotno merodajno razčlenitev si oglejte kartico Vpogledi.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1990,93 +1990,93 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad trenutnim pragom ni bilo ugotovljenih bistvenih relativnih omejitev.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost (neposredna / celotna): %1 % / %2 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalne podrobnosti niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni vzorec: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabor pragov: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičenost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo primarni podatki / nadomestni onemogočeni: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene prehranske vloge</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene sestavine: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešeni suhi delež: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešena prostornina tekočin: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrešljivo beljakovinsko ekvivalentno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti skupin</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrščeno v eksperimentalni primerjavi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delni dokazi para / spodnja meja (ni razvrščeno kot popolno)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmerje do reference: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
@@ -2086,7 +2086,7 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
@@ -2102,7 +2102,7 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2122,22 +2122,22 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodeli aktivno izbiro</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohrani trenutni shranjeni posnetek</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi in osveži posnetek</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Izraženost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
@@ -2152,22 +2152,22 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o zanesljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči sistemi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni sistemi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
@@ -2177,52 +2177,52 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>K oceni tega sistema so prispevala dodatna pravila recepture.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ dodatni prispevki: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj je %1 %2?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne sestavine, ki prispevajo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj omejuje strukturo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj omejuje ta rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi vplivi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanizmi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
@@ -2232,17 +2232,17 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o pripisu</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga merila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
@@ -2252,86 +2252,86 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno stanje preslikave</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni preslikavo identitete</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti preslikavo identitete</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namig: v Nastavitvah lahko prikažete angleška imena sestavin. To vpliva samo na prikazane oznake, ne na ujemanje ali razvrstitve.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost predlogov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Možna ujemanja s standardnimi sestavinami</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Možna ujemanja s standardnimi sestavinami</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Možni referenčni profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Možni referenčni profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi to standardno sestavino</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi, da izdelek po meri predstavlja isto standardizirano sestavino QVN. Zapisa po meri ne preimenuje ali izbriše.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli ta referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli primerljivo analitično referenco. Ni dokazano, da je izdelek enak.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej pozneje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2345,12 +2345,12 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnega ujemanja s standardno sestavino nad pragom zanesljivosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnega primerljivega referenčnega profila nad pragom zanesljivosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
@@ -2360,44 +2360,46 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanj z nizko zanesljivostjo ni mogoče potrditi kot identitete. Namesto tega lahko dodelite primerljiv referenčni profil ali pustite sestavino nerazrešeno.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi standardno sestavino</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitete ni mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven cilj preslikave.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference ni mogoče dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven referenčni cilj.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počistim dodelitev analitičnega referenčnega profila?
+
+Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shranjevanju/osvežitvi ne bodo več uporabljala.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
@@ -2412,42 +2414,42 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost odraža popolnost podatkov in kakovost dokazov, ne napovedanega ribolovnega uspeha.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov je ločena od zanesljivosti merila (dokazi »Zakaj«) in od zanesljivosti ocene aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost analize</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2 % (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti podatkov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrzeli v podatkih</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (prizadeto: %1 g)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
@@ -2457,32 +2459,32 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika v vrsti recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava učinkovitosti receptov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
@@ -2492,13 +2494,13 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime po meri / izdelka: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ni na voljo – potreben je pregled)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
@@ -2508,7 +2510,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev identitete: %1 · zanesljivost %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
@@ -2518,22 +2520,22 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev identitete: (brez)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: %1 (prezrt – identiteta ima prednost)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: (brez)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
@@ -2545,36 +2547,42 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdim, da »%1« predstavlja isto standardizirano sestavino QVN »%2«?
+
+Vaše ime po meri/izdelka se ohrani. Potrjena identiteta ima analitično prednost: analiza bo potekala prek standardne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstoječa dodelitev analitičnega referenčnega profila bo postala neaktivna (ohranjena, ne izbrisana). Če pozneje počistite identiteto, se ohranjeni profil znova aktivira. Če namesto tega izrecno počistite profil, se ne bo vrnil.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodelim »%1« kot primerljivo analitično referenco za »%2«?
+
+Sestavina po meri ostane po meri. To ne dokazuje, da sta izdelka enaka – podedujejo se samo izbrana analitična polja.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počistim preslikavo standardne identitete QVN?
+
+Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjeni neaktivni referenčni profil bo znova postal aktiven in se bo uporabljal po običajni prednosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben ohranjen neaktiven referenčni profil ne bo obnovljen (ni ga ali pa je bil prej izrecno počiščen).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
@@ -2584,80 +2592,80 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodeli aktivno izbiro drugemu profilu</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi in osveži kopiran posnetek ciljev</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanonični ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejšnji ID profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjen prstni odtis</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni prstni odtis</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>To spremeni samo aktivne analitične referenčne cilje. Vrednosti sestavin in formule receptov se ne spremenijo. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihodnja analiza za to aktivno izbiro bo uporabljala osveženi posnetek. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviraj profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši (brez sklicev)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši (zgodovinski posnetki se ohranijo)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2678,7 +2686,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2695,110 +2703,110 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnost ciljev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Poreklo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteta profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni sklici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinski sklici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklici, ohranjeni v posnetkih</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje prekinjenih sklicev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Prizadeti objekti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno dejanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil morda še v uporabi. Trajni izbris je zavrnjen; priporočeno dejanje je arhiviranje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajni izbris je blokiran, dokler obstajajo aktivni sklici. Priporočeno dejanje je arhiviranje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ne bo več na voljo. Kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ne bo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati, prav tako ne njene varnostne kopije. Vaši profili niso prikazani; neberljiva datoteka se ohrani in bo pred naslednjo spremembo premaknjena na stran.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati. Obnovljena je bila najnovejša varnostna kopija; spremembe po tej kopiji morda manjkajo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neberljiva datoteka je bila shranjena kot: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko %1 · cilj %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj določa to vrednost?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
@@ -2808,13 +2816,13 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagano: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
@@ -2824,67 +2832,67 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · prednosti: %2 · zunaj cilja: %3</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti glede na ta profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ujemajočih se prednosti za primerljive cilje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Področja zunaj izbranega cilja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni večjih odstopanj za primerljive cilje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki, potrebni za popolnejšo primerjavo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta profil ni vrzeli zaradi manjkajočih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo; kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ni bilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvirni dokazi ciljev niso na voljo; primerjava ali razlaga je lahko nepopolna. Izberite nadomestni profil ali počistite izbiro.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi nadomestni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -2894,79 +2902,79 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska vrednost: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni razpon: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno / razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir izračuna: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir profila: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora: samo dokazi – ne samodejno priporočilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezan omejujoči dejavnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (izbrano)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagani profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne ciljne lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -2975,24 +2983,24 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazno ime</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
@@ -3002,40 +3010,40 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajenih profilov ni mogoče urejati</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven cilj</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vseeno shranim?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
@@ -3045,22 +3053,22 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi izvori</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvaril uporabnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoženo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
@@ -3081,14 +3089,14 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvoji profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -3118,156 +3126,157 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi profile</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi profile</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek izbrisa</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta shema</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolizija ID-jev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil z ID-jem »%1« je že v vaši knjižnici.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozim profil iz datoteke kot nov profil ali naj nadomesti vaš profil?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi kot nov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomesti uporabniški profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili so bili uspešno uvoženi</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: ni prepoznanih</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 % cilja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ocena)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi podpore: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeni podatki kataloga</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -3277,117 +3286,122 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Približen profil</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost ocene aminokislin: %1
+Pokritost z aminokislinskimi podatki: %2 %
+Prevladujoča osnova: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje zanesljivosti podatkov: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje pokritosti: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova podatkov: %1
+Pokritost: %2 %
+Zanesljivost: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>premalo aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>ni določeno za ta nabor profilov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir podatkov:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujoča raven: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta profila: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotni navedeni viri:
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednost virov aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni vir: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -3397,127 +3411,130 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje zanesljivosti podatkov: %1
+Stanje pokritosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova podatkov: premalo aminokislinskih podatkov
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3534,17 +3551,18 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj količine:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj količine:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
@@ -3554,12 +3572,12 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks kakovosti recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
@@ -4757,7 +4775,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>premalo aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
@@ -4832,12 +4850,12 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Približen profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
@@ -4873,7 +4891,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
 </context>
 <context>
@@ -7329,7 +7347,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
@@ -11290,7 +11308,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
@@ -13044,7 +13062,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, ki ga je vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
@@ -13995,7 +14013,7 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
@@ -16117,12 +16135,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
@@ -22863,7 +22881,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoženo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
@@ -27021,7 +27039,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse</translation>
     </message>
 </context>
 <context>
@@ -29356,13 +29374,13 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
@@ -38275,7 +38293,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
@@ -38764,7 +38782,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
