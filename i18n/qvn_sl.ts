@@ -3582,60 +3582,68 @@ Stanje pokritosti: %2</translation>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta voda ostaja previsoka</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Najdena je manjša izboljšava
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
@@ -3648,7 +3656,9 @@ Stanje pokritosti: %2</translation>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
@@ -3660,13 +3670,16 @@ Stanje pokritosti: %2</translation>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Najdena je pretvorba za obstojnost
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3674,69 +3687,78 @@ Stanje pokritosti: %2</translation>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost:
+Prej: %1
+Potem: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne izboljšave ni bilo mogoče najti.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj to izboljša vašo vabo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena je pretvorba za obstojnost.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
@@ -3752,69 +3774,69 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni odmerek:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrtovani dodatki za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -3824,53 +3846,54 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Ocena za ta recept ni na voljo.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
@@ -3880,47 +3903,47 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkoristek: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni dejavniki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
@@ -3930,48 +3953,48 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – cena ni nastavljena</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana sprememba</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmeritev: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpon: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlog: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
@@ -3981,7 +4004,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Price check complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje cen je končano</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -3991,57 +4014,57 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
         <source>No change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez spremembe: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
         <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena spremenjena: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
         <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
         <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben pregled: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuspešno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
         <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje valute: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
         <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
         <source>Other: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugo: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
         <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklicano / ni preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dobavitelja uporablja %1, vaša zaloga QVN pa %2. Pretvorba cen se ne izvede samodejno.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
         <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje cen poteka.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
@@ -4052,7 +4075,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
         <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo vnesite velikost pakiranja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
@@ -4067,7 +4090,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
         <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo potrdite valuto dobavitelja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
@@ -4077,7 +4100,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
         <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabim ceno dobavitelja?</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
@@ -4093,12 +4116,12 @@ After: %2
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
@@ -4108,37 +4131,37 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
         <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni strošek v zalogi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov strošek v zalogi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
         <source>Difference: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika: %1 %</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
         <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir: ročni vnos</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
         <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ni na voljo)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
@@ -4638,7 +4661,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled primerjave GEN 3.1 – ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
@@ -4649,73 +4672,73 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno ravnovesje aminokislin – eksperimentalna primerjava</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno – ne uporabljajo ga ocene, Svetovalec, Trener ali optimizator</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je relativna primerjava ravnovesja recepture z notranjim referenčnim vzorcem. Ni laboratorijska analiza ali potrjena prehranska potreba krapa.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat QVN – uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek s trenutnim rezultatom QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava – ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek z eksperimentalno primerjavo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne podrobnosti primerjave</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ali skrij napredne podrobnosti primerjave</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
@@ -4725,7 +4748,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri okno eksperimentalne primerjave</translation>
     </message>
 </context>
 <context>
@@ -4733,17 +4756,17 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
@@ -4780,47 +4803,47 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni najdene beljakovinske mase suhe mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov o beljakovinah.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno iz beljakovin suhe mešanice in hevrističnih aminokislinskih profilov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost: ta analiza aminokislin je večinoma ocenjena iz razredov sestavin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine nimajo dovolj aminokislinskih podatkov in so izključene ali ocenjene.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni večje omejitve</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaga omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
@@ -4830,22 +4853,22 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>izmerjeni podatki kataloga</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>ocena iz literature</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>približen profil sestavine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>nadomestna vrednost skupine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
@@ -4865,12 +4888,12 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>topen peptid</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
@@ -4886,7 +4909,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
@@ -4955,12 +4978,12 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotne datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče dokončati.</translation>
     </message>
 </context>
 <context>
@@ -4969,7 +4992,8 @@ Vse pravice pridržane.</translation>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teh datotek ni bilo mogoče zapisati:
+%1</translation>
     </message>
 </context>
 <context>
@@ -4995,138 +5019,138 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša odvečno vlago → izboljša sušenje in stabilnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša ravnovesje hidracije → boljši razpad vabe</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša izkoristek → učinkovitejša izdelava vab</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zviša raven beljakovin → izboljša hranilno vrednost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Več vlage → lahko zmanjša obstojnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Manj vlage → lahko zmanjša izločanje in privlačnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjši izkoristek → manj učinkovita izdelava</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižja raven beljakovin → šibkejši prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša moč vezave</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrepi strukturo in čvrstost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša kakovost beljakovin in prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi strukturo in gostoto</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša teksturo in razpad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi ravnovesje sestavin za boljšo učinkovitost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša skupno ravnovesje vabe</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta se je izboljšala, vendar kandidat ni prestal vseh preverjanj optimizatorja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija pop-upa/wafterja je uspela (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija pop-upa/wafterja je našla izboljšavo (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je našla zmerno izboljšavo (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben kandidat za pop-up/wafter ni dosegel pragov kakovosti in profila – glejte dnevnik razhroščevanja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>V okviru omejitev ni bilo mogoče najti veljavne izboljšave</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vezave je šibka</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
@@ -5136,7 +5160,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna učinkovitost: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
@@ -5146,7 +5170,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščno ravnovesje: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
@@ -5156,82 +5180,82 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna kakovost recepta: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti varne optimizacije, ki bi izboljšala ta recept.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti veljavne izboljšave samo s konzerviranjem.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravek za obstojnost ni potreben.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravek za obstojnost je zavrnjen (izboljšava ocene profila je premajhna).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Zaznana je velika količina proste vode. Za pravo obstojnost je potrebno temeljito sušenje ali nadomestitev vode.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj skupno ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj privlačnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj strukturno robustnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj trdoto</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj obstojnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiziraj za shranjevanje v zamrzovalniku</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj kakovost beljakovin v končani vabi</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiziraj recept</translation>
     </message>
 </context>
 <context>
@@ -5239,7 +5263,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5247,12 +5271,15 @@ Vse pravice pridržane.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij ni obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5260,7 +5287,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana in nobene njene varnostne kopije ni bilo mogoče prebrati.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5268,23 +5298,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je poškodovana in je ni bilo mogoče odstaviti.
+Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zgodovine proizvodnih serij je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke zgodovine proizvodnih serij ni bilo mogoče odpreti: %1</translation>
     </message>
 </context>
 <context>
@@ -6169,17 +6203,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišča recepta ni mogoče analizirati.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator boilijev je prejel vrsto vabe, ki ni boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršitve:</translation>
     </message>
 </context>
 <context>
@@ -6187,7 +6221,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6198,7 +6232,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6218,7 +6252,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
@@ -6248,12 +6282,12 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo stabilno</translation>
     </message>
 </context>
 <context>
@@ -6262,17 +6296,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalec za razvoj wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled. Recept ni bil spremenjen. Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna priporočila Balanced in HNV samo za branje za izbrano analizo boilija kot kandidata za wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
@@ -6297,17 +6331,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1 · zanesljivost: %2 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna analitična omejitev</translation>
     </message>
 </context>
 <context>
@@ -6315,49 +6349,49 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter je na voljo za to sestavo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter z omejeno zanesljivostjo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata ni na voljo: premalo analitičnih dokazov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter ni uporabna.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi analizo kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj kot kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbirna analiza wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizirajte to recepturo boilija kot možen wafter, ne da bi recept spremenili ali podvojili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, se ista sestava oceni z analitičnim postopkom za wafter. Izvirni recept ostane boili.</translation>
     </message>
 </context>
 <context>
@@ -6365,12 +6399,12 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Izjemno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
@@ -6956,27 +6990,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele sestavin %1 ni mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>je prazna.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ima samo vrstico z glavo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>nobena vrstica ni prestala preverjanj.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela sestavin %1 nima uporabne vrstice: %2</translation>
     </message>
 </context>
 <context>
@@ -6984,32 +7018,32 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni profil:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj brez skupnega profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi drug profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
@@ -7019,17 +7053,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni skupnega profila – samo neposredna primerjava.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · različica %2 · ciljev: %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbranega profila »%1« ni v nalagalniku.</translation>
     </message>
 </context>
 <context>
@@ -7038,12 +7072,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoč</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>To dejanje ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
@@ -7056,62 +7090,62 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišče analize ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite sestavino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana sestavina ni v receptu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite pozitivno količino za dodajanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina ne sme biti negativna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite nadomestno sestavino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna in nadomestna sestavina se morata razlikovati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite pozitivno nadomestno količino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkusi padajočih donosov zahtevajo vsaj dva koraka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koraki morajo biti pozitivni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo zaženite analizo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatov padajočih donosov ni mogoče uporabiti neposredno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
@@ -7121,12 +7155,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načina padajočih donosov ni mogoče uporabiti kot eno spremembo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vrste spremembe ni mogoče uporabiti.</translation>
     </message>
 </context>
 <context>
@@ -7135,7 +7169,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovana analiza sestavine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
@@ -7150,7 +7184,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni količino sestavine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
@@ -7160,7 +7194,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Postopno povečevanje količine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
@@ -7185,22 +7219,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>slightly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>nekoliko višje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>clearly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>jasno višje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>slightly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>nekoliko nižje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>clearly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>jasno nižje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
@@ -7235,12 +7269,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Fat and oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
@@ -7251,7 +7285,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljano</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
@@ -7262,13 +7296,13 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
@@ -7279,25 +7313,25 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestitev:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prej:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potem:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
@@ -7307,42 +7341,42 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotnost v receptu</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(koliko analize temelji na podatkih kataloga namesto na privzetih vrednostih; ni ocena kakovosti)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišče vsebuje nerazrešene ali ocenjene podatke o sestavinah; razlike vpliva ostanejo številčne, vendar so podporni dokazi manj zanesljivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe profila recepta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinki na formulo:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna količina še naprej pomaga:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>ne – dodatna količina prinaša vse manj</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
@@ -7352,37 +7386,37 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredna diagnostika</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkus:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje spremembe stopenj ocene:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripis:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Padajoči donosi:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
@@ -7392,17 +7426,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj odstranitev</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj spremembo količine</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj nadomestitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
@@ -7413,12 +7447,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba recepta iz laboratorija ni speljana v proizvodnjo. Spremembo najprej kopirajte v Moje recepte ali jo uporabite iz zavihka Recepti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept se je spremenil, medtem ko je bila analiza odprta. Nič ni bilo uporabljeno.</translation>
     </message>
 </context>
 <context>
@@ -7633,98 +7667,98 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičeno z delnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinski rezultat</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo, podprto s popolnimi podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z zgodovinskimi dokazi ni znana</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tega priporočila ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (na podlagi delnih podatkov o sestavinah)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče oceniti, ker zahtevani podatki o sestavinah niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zgodovinski rezultat omejujočega dejavnika nima zabeležene pokritosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtevani podatki niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki niso bili obravnavani kot nič</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo na podlagi delnih podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je bilo %1 od %2 zahtevanih lastnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo na podlagi %1 % pokritosti teže recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sklep uporablja nadomestno pretvorbo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterih ciljev ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Neocenjeni cilji</translation>
     </message>
 </context>
 <context>
@@ -7737,12 +7771,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo lahko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehak boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7752,17 +7786,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajno</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
@@ -7773,7 +7807,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Težje za valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7785,7 +7819,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Težko valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
@@ -7796,7 +7830,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamnito trdo</translation>
     </message>
 </context>
 <context>
@@ -8129,12 +8163,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveč jajc v prahu (struktura pretrda / gumijasta)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanice za pop-upe običajno uporabljajo vodo namesto jajc. Predlagana tekočina: ~%1 ml vode.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
@@ -8174,7 +8208,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8184,7 +8218,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
@@ -8219,7 +8253,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
@@ -8340,7 +8374,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
@@ -13067,17 +13101,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
@@ -14033,7 +14067,7 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
@@ -16417,22 +16451,22 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj brez skupnega profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi drug profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
@@ -20796,12 +20830,12 @@ Vir cilja: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti varne optimizacije, ki bi izboljšala ta recept.</translation>
     </message>
 </context>
 <context>
@@ -21808,7 +21842,7 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišča recepta ni mogoče analizirati.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
@@ -21828,7 +21862,7 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršitve:</translation>
     </message>
 </context>
 <context>
@@ -25210,7 +25244,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
@@ -26414,12 +26448,12 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
@@ -40352,7 +40386,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
@@ -40367,7 +40401,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna analitična omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
