@@ -16593,33 +16593,33 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A in recept B trenutno uporabljata različna referenčna profila (%1 proti %2). Izberite en skupni profil za primerjavo bližine cilju ali nadaljujte samo z neposredno primerjavo.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena lastnost ne ustreza trenutnemu filtru.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost %1 % · popolna</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost %1 % · delna</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembnost: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
@@ -16639,7 +16639,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o podatkih: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
@@ -16658,12 +16658,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost podatkov primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neocenjene lastnosti: %1</translation>
     </message>
 </context>
 <context>
@@ -16671,12 +16671,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorila primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje profilov</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
@@ -16686,17 +16686,17 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupne prednosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike zunaj cilja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni podatki</translation>
     </message>
 </context>
 <context>
@@ -16704,12 +16704,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Razloži A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Razloži B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
@@ -16724,7 +16724,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta razvrstitev?</translation>
     </message>
 </context>
 <context>
@@ -16732,12 +16732,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstica primerjave receptov A in B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16745,26 +16745,26 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja je od %1 in ni bila prebrana.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni besedilo.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vrstica ni berljiva.</numerusform>
+            <numerusform>%n vrstici nista berljivi.</numerusform>
+            <numerusform>%n vrstice niso berljive.</numerusform>
+            <numerusform>%n vrstic ni berljivih.</numerusform>
         </translation>
     </message>
 </context>
@@ -18550,7 +18550,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha snov</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18571,7 +18571,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ glede na nadomestno razmerje 70/30: voda %1 g, suha snov %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18580,7 +18580,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna tekočina: %1 ml
+Ocenjena voda iz tekočin: %2 g
+Ocenjena suha snov iz tekočin: %3 g
+Tekočine po podatkih dobavitelja/specifikaciji: %4
+Tekočine z nadomestnimi vrednostmi: %5</translation>
     </message>
 </context>
 <context>
@@ -18601,12 +18605,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
 </context>
 <context>
@@ -19879,45 +19883,45 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov je pokritost s katalogom in kakovost dokazov za celoten recept – ne ribolovni uspeh in ni isto kot zanesljivost merila ali zanesljivost ocene aminokislin. Zanesljivost merila opisuje kakovost dokazov le za en analitični rezultat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi, ki podpirajo to oceno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj zanesljivost ni visoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako izboljšati dokaze</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejši razpoložljivi dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dokazi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>gostota</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
@@ -19930,83 +19934,83 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin med kuhanjem okrepi beljakovinsko mrežo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten prispeva predvsem s kohezijo in elastičnostjo testa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krvna plazma podpira strjevanje pri segrevanju in strukturno zadrževanje končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu prispevajo kot funkcionalni sistem celih jajc, vključno z zmerno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazeinske beljakovine bolj podpirajo kohezijo testa kot moč gela, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine iz skupine sirotke prispevajo s kohezijo in podporo strjevanja pri segrevanju med kuhanjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni škrob in beljakovinske trdne snovi podpirajo kohezijo testa in strjevanje pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine nudijo sekundarno strukturno podporo – uporabno, vendar v tem modelu niso glavno vezivo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine z oznako veziva nudijo sekundarno kohezijo in omejeno podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te nespremenjene beljakovine niso modelirane kot strukturno vezivo za vezavo, zato tukaj ne dajejo pomembnega prispevka k vezavi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to sestavino v trenutnem modelu ni dokazanega strukturnega mehanizma vezave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca nudijo strukturno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predkuhane žitne trdne snovi / trdne snovi hrane za ptice nudijo omejeno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdne snovi z oznako veziva prispevajo strukturno podporo po nadomestni poti za veziva.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -20016,7 +20020,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na vezavo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -20026,7 +20030,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na trdoto</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -20036,17 +20040,17 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na strukturo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Solubility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na topnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -20056,7 +20060,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na izločanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
@@ -20066,7 +20070,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Digestibility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
@@ -20076,7 +20080,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Fat &amp; Oil Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na maščobe in olja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
@@ -20086,7 +20090,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>RQ Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na KR</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
@@ -20651,7 +20655,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice prikazuje raven profila/ravnovesja recepta za to razsežnost. Ni skupna ocena ustreza/ne ustreza.</translation>
     </message>
 </context>
 <context>
@@ -20779,7 +20783,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrane kategorije</translation>
     </message>
 </context>
 <context>
@@ -20906,17 +20910,17 @@ Vir cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g sestavine %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
@@ -20926,203 +20930,203 @@ Vir cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajen cilj: do 95 %</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlagajte skupaj s podporo konzerviranja in profilom sušenja</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni delež %1 prispeva k zgornji težavi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami je močna, vendar so podporni strukturni dokazi ali dokazi iz kataloga za predlagano nadomestilo nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere zahtevane lastnosti sestavin so pokrite le delno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer podpira analiza, vendar natančna simulacija ni bila izvedena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil optimizatorja</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura / trdota</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšava recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o recepturi</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Približa se želenemu razponu ali cilju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddalji se od želenega razpona ali cilja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko hitrejše sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko počasnejše sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko višja topnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko nižja topnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja obremenitev z maščobami in olji – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjša obremenitev z maščobami in olji – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba odprtosti matrice – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlagajte glede na trenutni cilj in želeni razpon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je bila prekinjena, ker se je izvorni recept nepričakovano spremenil.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrano: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj %1 za %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 %2 sestavine %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
@@ -21172,17 +21176,17 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkoristek končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana izguba pri sušenju</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
@@ -21193,52 +21197,53 @@ Vir cilja: %6
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni pomembne spremembe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana sprememba: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis hitrega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis strukturne trpežnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis olje / hladna voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski kompromis</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis kakovosti recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis recepture</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta predlog?</translation>
     </message>
 </context>
 <context>
@@ -21847,17 +21852,17 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator pop-upov je prejel vrsto vabe boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti – optimizator je izčrpal kandidate</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica (z oznako pop-up/osnova): %1 %</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
@@ -22705,7 +22710,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -22718,32 +22723,32 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaženo v proizvodnji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanja postopka so na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
@@ -22844,12 +22849,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo omejeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -22864,7 +22869,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Močnejše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -22900,17 +22905,17 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljano iz zamrznjenega posnetka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deterministično rekonstruirano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
@@ -22920,7 +22925,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Previdno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
@@ -22935,12 +22940,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko se ujema z načrtom</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko odstopanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -22950,247 +22955,247 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo načrtovano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančen posnetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Isti recept v različnih različicah</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročna primerjalna skupina</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista različica recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje v proizvodnji samo po sebi ne pomeni neuspeha recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%1 batch(es) reference lot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije, ki se sklicujejo na serijo %2: %1.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi recepti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%1 comparable records included under %2 grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni primerljivi zapisi: %1 (združevanje: %2).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek proizvodnih vpogledov</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
@@ -23200,7 +23205,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni zapisi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23215,22 +23220,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočila</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta analiza temelji na opazovanju. Korelacija ni vzročnost. Brez trditev o ulovni učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Merila doslednosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepravilnosti</translation>
     </message>
 </context>
 <context>
@@ -23276,7 +23281,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23284,12 +23289,15 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23297,7 +23305,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan in nobene njegove varnostne kopije ni bilo mogoče prebrati.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23305,23 +23316,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
+Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
 </context>
 <context>
@@ -25161,12 +25176,12 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ne vsebuje ne seznama ne objekta.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke recepta %1 ni bilo mogoče prebrati: %2</translation>
     </message>
 </context>
 <context>
@@ -25189,7 +25204,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje / maščoba</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -25199,22 +25214,22 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek tekočin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna razčlenitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Delna razčlenitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo vpliv</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
@@ -25224,17 +25239,17 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2 sestavin ima podatke o %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o %1 niso na voljo za sestavine: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -25249,17 +25264,17 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež</translation>
     </message>
 </context>
 <context>
@@ -25267,127 +25282,127 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
         <source>Normal Food Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajen hranilni boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
         <source>Durable Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Trpežna vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
         <source>Fast Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>%1: Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pod želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>V želenem razponu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>%1: Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: v želenem razponu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>%1: Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nad želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
         <source>Target depends on bait objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj je odvisen od namena vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
         <source>Preferred range not yet calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon še ni umerjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
         <source>Above preferred range — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom – za ta cilj že močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range for %1 — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom za %1 – za ta cilj že močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
         <source>Preferred range for %1: %2–%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon za %1: %2–%3</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj je odvisen od namena vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Suitability is separate from the measured intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
     </message>
 </context>
 <context>
@@ -25395,7 +25410,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Znanje o sestavinah</translation>
     </message>
 </context>
 <context>
@@ -25824,12 +25839,12 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAŽILO</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OLJE</translation>
     </message>
 </context>
 <context>
@@ -25982,17 +25997,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri spletno stran</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
 </context>
 <context>
@@ -26139,59 +26154,59 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnost opisuje, kako izrazito izstopa ena identiteta recepta. Ni ocena kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksnost opisuje, koliko pomembnih smeri značaja je prisotnih. Kompleksen recept ni samodejno slabši.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost značaja odraža dokaze o preslikanih sestavinah in pokritost z metapodatki. Ločena je od zanesljivosti podatkov, fizikalne zanesljivosti in kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z osnovnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s senzoričnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s funkcionalnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Raki</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehkužci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
@@ -26203,7 +26218,7 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
@@ -26215,35 +26230,35 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Žita / semena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvas</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajce</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -26257,22 +26272,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
@@ -26282,153 +26297,153 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreškovo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski signal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal školjk in rakov</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal lignja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal jeter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal kvasa</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Oljno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorično nevtralno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična nevtralna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova iz naravne hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan signal, malo hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato s hidrolizati</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gosto hranilno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v odprto sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterim sestavinam manjkajo metapodatki o značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene ali več sestavin ni bilo mogoče razrešiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine po meri ni bilo mogoče preslikati v družino značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzoričnim dokazom manjkajo običajni ali največji razponi uporabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhe in tekoče količine niso povsem primerljive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave čaka na poznejši pregled podatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave kvasa je negotova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev hidrolizata je negotova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi po področjih je nizka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodilne družine značaja so podobno izrazite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je tehnična osnova brez končne prehranske ali senzorične smeri.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razreševanje starih sestavin je omejeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o značaju sestavin so nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept nima merljive mase sestavin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -26438,12 +26453,12 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Strni vse</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširi vse</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
@@ -26463,17 +26478,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži spremembo značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejšnja različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
@@ -28580,7 +28595,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -28633,7 +28648,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta predlog?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
@@ -29518,7 +29533,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočila</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
@@ -40036,7 +40051,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
 </context>
 <context>
