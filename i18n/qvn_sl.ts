@@ -13582,7 +13582,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation>V primerjavi s/z %1</translation>
+        <translation>Primerjava: %1</translation>
     </message>
 </context>
 <context>
@@ -13640,7 +13640,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation>V primerjavi s/z %1</translation>
+        <translation>Primerjava: %1</translation>
     </message>
 </context>
 <context>
@@ -26493,7 +26493,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba značaja glede na prejšnjo različico</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -26501,52 +26501,52 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava značaja receptov</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj levega recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj desnega recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje spremembe značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta je med tema izbirama nespremenjen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst se lahko razlikuje glede na vrsto vabe in ne pomeni razlike v prehranskem značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti dokazov o značaju</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi preslikani prispevki</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna identiteta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorična smer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
@@ -26568,7 +26568,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek k značaju</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
@@ -26598,42 +26598,42 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmik značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite recept za prikaz njegovega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sestavine, da se oblikuje značaj recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodabljanje značaja recepta …</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta se bo prikazal, ko bodo metapodatki sestavin pripravljeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaja recepta iz razpoložljivih metapodatkov sestavin še ni mogoče zanesljivo določiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti značaja odražajo katalog sestavin in taksonomijo, ki sta bila na voljo ob ustvarjanju tega poročila.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta je izpeljana analiza trenutnega stanja, ustvarjena ob izvozu. Ni kakovost recepta in ne napoveduje ulova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -26654,22 +26654,22 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadostno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Preprosto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Večplastno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -26689,22 +26689,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Podroben profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanje s katalogom</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
@@ -26714,7 +26714,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjše</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
@@ -26724,58 +26724,58 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorično</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljivost neznana</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj ohranjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo premaknjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembno spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temeljito spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
@@ -26790,32 +26790,32 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Postalo prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni več prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloga okrepljena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloga zmanjšana</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
@@ -26825,210 +26825,210 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: značaj ohranjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: rahlo premaknjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: pomembno spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: temeljito spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava s prejšnjo različico ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: spremenjen prispevek %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz natančne razvrstitve sestavine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz vpogledov v sestavine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz nadzorovane nadomestne vrednosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz kataloga sestavin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veljajo dodatne omejitve dokazov o značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept trenutno tvori tehnično osnovo. Končna prehranska ali senzorična smer še ni jasno določena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več smeri značaja je podobno izrazitih.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan značaj recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta ni znan</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikantna hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladko kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Raki in školjke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno – ker so podporni dokazi o značaju nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrščanje z upoštevanjem značaja ni na voljo, ker ni dovolj dokazov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira obstoječi značaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvede nov poudarek</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to tehnično osnovo ni določenega končnega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan značaj: mehko ohranjanje lahko obdrži široko osnovo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>V bistvu nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljiva različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Opazen premik</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja preobrazba</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ocenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljiva različica trenutnega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opazen premik značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja preobrazba značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliva na značaj iz razpoložljivih dokazov ni mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni tehnični nevtralni osnovi doda prehransko smer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni prevladujočo senzorično smer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni prevladujočo osnovno identiteto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Daj prednost predlogom, ki ohranjajo značaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, so lahko predlogi s podobno tehnično koristjo razvrščeni tako, da imajo prednost tisti z manjšim odmikom značaja. To ne spremeni tehničnih ocen in ne izključi predlogov, ki spremenijo značaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliva na značaj iz razpoložljivih dokazov o sestavinah ni mogoče zanesljivo oceniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
@@ -27038,27 +27038,27 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Po predlagani spremembi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena značaja ne spremeni tehničnega ocenjevanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave je za eno ali več sestavin še omejena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta optimizacija bistveno spremeni zaznani značaj recepta, vključno s prevladujočo smerjo recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta optimizacija pomembno spremeni zaznani značaj recepta. Tehnična izboljšava in sprememba značaja sta ločena vidika.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -27068,22 +27068,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti značaja</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni osnovni prispevek</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni senzorični dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
@@ -27096,17 +27096,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled značaja recepta: ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>This change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>Review the formulation intent before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo preglejte namen recepture.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
@@ -27116,28 +27116,28 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina: %1 g → %2 g (odstrani %3 g)</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
         <source>This change removes %1% of this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba odstrani %1 % te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba vpliva na eno od glavnih sestavin recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
         <source>This ingredient is currently among the five largest dry components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina je trenutno med petimi največjimi suhimi sestavinami.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nadomestitev spremeni družino sestavine iz %1 v %2.</translation>
     </message>
 </context>
 <context>
@@ -28623,27 +28623,27 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritične točke</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagane izboljšave</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta kritična točka?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
@@ -28654,12 +28654,12 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice prikazuje profil recepta po strukturi, izločanju, indeksu prebavljivosti ter obremenitvi z maščobami in olji. Barvni odseki kažejo relativno raven profila – ne skupne ocene ustreza/ne ustreza.</translation>
     </message>
 </context>
 <context>
@@ -28979,12 +28979,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna pot za izvoz.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -29096,12 +29096,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehransko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -29111,27 +29111,27 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v strukturo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Takojšen odziv</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgoročno krmljenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -29141,32 +29141,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko olja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano ali nejasno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -29176,12 +29176,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni so dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni priporočeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -29214,17 +29214,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija je ocenjena kot %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
@@ -29234,7 +29234,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
@@ -29246,68 +29246,68 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z razpoložljivimi dokazi ni bila ugotovljena ena sama prevladujoča omejitev.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: močno, vendar je izraženost %2, kar lahko omeji, kako se sistem pokaže pri uporabi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocena %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnos med %1 in %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je dokumentiran odnos med sestavinami (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje dokazov: eksperimentalno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcija: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glejte predlog %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridržek: izraženost izločanja/sproščanja je omejena, zato se povečana topna privlačnost morda ne bo v celoti izrazila, če ne odpravite omejitev sproščanja iz matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
@@ -29317,32 +29317,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost funkcionalnih sistemov</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost interakcij</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost beljakovin končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost beljakovin končane vabe je pod 0,5 (%1), kar omejuje prehransko gotovost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki konzerviranja so videti omejeni; razlago obstojnosti je treba obravnavati previdno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -29353,39 +29353,39 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeljeni referenčni profil %1 je uporaben za kontekst primerjave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je razložen predvsem kot %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejši sistemi v dokazih: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev je osredotočena na %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno priporočilo: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost razlage je približno %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -29397,27 +29397,27 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: oba recepta imata isto oceno (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 daje prednost %3, %4 pa %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: oba recepta imata pokritost %1 (zanesljivost %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: %1 ima močnejšo pokritost z dokazi (%2 / %3) kot %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: %1 – %2 (%3); %4 – %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
@@ -29436,12 +29436,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejša zmožnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
@@ -29458,12 +29458,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloge sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
@@ -29474,33 +29474,33 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanje z referenčnim profilom</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava razloži samo razlike; receptov ne razvršča.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka trenutnih dokazov: živi vpogledi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj razlago (trenutni dokazi)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o razložljivosti recepta za ta zgodovinski zapis ni bilo shranjeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -29511,24 +29511,24 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne prednosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
@@ -29538,7 +29538,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
@@ -29573,32 +29573,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost: %1 | pokritost: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj razlago</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi poročilo o razložljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi poročilo o razložljivosti v HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -29608,7 +29608,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -29618,17 +29618,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni na voljo poročila o razložljivosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna prednost</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno dejanje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -29641,34 +29641,34 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnost referenčnega profila se ujema</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna lastnost profila je v želenem pasu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje lastnosti referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna lastnost profila je zunaj želenega pasu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene ali več ciljnih lastnosti profila ni bilo mogoče primerjati.</translation>
     </message>
 </context>
 <context>
@@ -29676,17 +29676,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka receptov je poškodovana: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke receptov %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne vsebuje seznama receptov.</translation>
     </message>
 </context>
 <context>
@@ -31955,23 +31955,23 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
-        <translation type="unfinished"></translation>
+        <translation>zmanjša prosto vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>podpira konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
-        <translation type="unfinished"></translation>
+        <translation>preprečuje kvarjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -31981,7 +31981,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g: %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -32499,27 +32499,27 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>trdota</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>topnost</translation>
     </message>
 </context>
 <context>
@@ -32735,57 +32735,57 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica za pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica za wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodobno morsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica s hrano za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba z veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica oreškov / semen</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Topna mešanica za PVA-stick</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo komercialno</translation>
     </message>
 </context>
 <context>
@@ -38317,17 +38317,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje referenčne sestavine v katalogu …</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – aminokislinski profil je na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – aminokislinski profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -38720,7 +38720,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka profilov je večja od %1 in ni bila prebrana.</translation>
     </message>
 </context>
 <context>
@@ -38841,12 +38841,12 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej posodobitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi predlog</translation>
     </message>
 </context>
 <context>
@@ -38887,22 +38887,22 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj dodan</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj odstranjen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrednost povečana</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrednost zmanjšana</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -38912,148 +38912,148 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano je postalo znano</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Znano je postalo neznano</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna ničla je postala različna od nič</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost, različna od nič, je postala izrecna ničla</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost spremenjena</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta lastnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna ničla</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana vrednost</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano / ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev profila je mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjen prstni odtis se že ujema s profilom v knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje kanoničnega ID-ja profila – namesto tega uporabite ponovno dodelitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven kanonični ID profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinskih ali zamrznjenih izbir ni mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta izbira je samo za branje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno izbiro je mogoče ponovno dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinskih ali zamrznjenih izbir ni mogoče ponovno dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni trenutne izbire za zamenjavo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta površina ne podpira ponovne dodelitve</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni ID profila je neveljaven</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nadomestnega profila je neveljaven</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil je isti profil – uporabite potrditev posodobitve</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil je arhiviran – najprej ga obnovite</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled sklicev je nepopoln</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno shranjevanje za tega lastnika ni na voljo</translation>
     </message>
 </context>
 <context>
@@ -39063,7 +39063,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava ciljev</translation>
     </message>
 </context>
 <context>
@@ -39748,7 +39748,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -39758,62 +39758,62 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevi</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko tveganje kvarjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedni–meseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna stabilnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dan</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ted.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 ted.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ mesecev</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 mes.</translation>
     </message>
 </context>
 <context>
@@ -40043,7 +40043,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene dobaviteljev ne vsebujejo objekta JSON.</translation>
     </message>
 </context>
 <context>
@@ -40205,7 +40205,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni pragovi niso doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
@@ -40225,12 +40225,12 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna pot HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna pot Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -40238,7 +40238,10 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna pripravljenost: %1
+Najboljša napovedana pripravljenost: %2
+Trenutno doseženi obvezni pragovi: %3
+Napovedano doseženi obvezni pragovi: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
@@ -40248,22 +40251,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varne izboljšave ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov – natančno priporočilo je zadržano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ustrezne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej je treba odpraviti mehansko oviro.</translation>
     </message>
 </context>
 <context>
@@ -40271,27 +40274,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj primernost ravnovesja wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Uskladi topno sproščanje s ciljem Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrepi naravni topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej analitične dokaze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -40316,27 +40319,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>V receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalogi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo v katalogu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno ni na zalogi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte podatke – natančna sprememba količine je zadržana</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
@@ -40351,52 +40354,52 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni napoved odziva rib.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni jamstvo izmerjene plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančne operacije s količinami sestavin so zaradi premalo dokazov zadržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna obremenitev s tekočino se spremeni; osnova tekočin se ne ohrani.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitičnih dokazov je premalo za natančno spremembo količine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primernost ravnovesja wafterja je pod ciljnim pasom.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadrževanje je pod zahtevanim pragom.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topno sproščanje je zunaj želenega pasu uskladitve.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topno sproščanje je nad preferenco Balanced.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
@@ -40406,12 +40409,12 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajo dokazi o odmerjanju arome; natančen odmerek tekočine je zadržan.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meje odmerjanja sestavine so neveljavne ali nerazrešene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
@@ -40436,7 +40439,7 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni pragovi niso doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
@@ -40456,27 +40459,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
@@ -40491,22 +40494,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 za %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo s prednostjo %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -40515,17 +40518,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna → napovedana pripravljenost: %1 → %2
+Mehanska učinkovitost: %3 → %4
+Biološka učinkovitost: %5 → %6
+Obvezni prag izboljšan: %7
+Obvezni prag dosežen: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha masa ohranjena: %1 · osnova tekočin ohranjena: %2 · zanesljivost: %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. Mehanska učinkovitost se spremeni z %3 na %4. %5</translation>
     </message>
 </context>
 <context>
@@ -40689,12 +40696,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanja okna %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanja okna %1 ni bilo mogoče zapisati: %2</translation>
     </message>
 </context>
 <context>
@@ -40710,13 +40717,13 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="176"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke Excel %1 ni bilo mogoče shraniti: delovnega zvezka ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
         <location filename="../src/core/XlsxWriter.cpp" line="190"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke Excel %1 ni bilo mogoče shraniti: %2</translation>
     </message>
 </context>
 </TS>
