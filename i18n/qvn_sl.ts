@@ -1000,7 +1000,7 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>%1 sestavin(e), ki predstavljajo %2 % mešanice, ni v celoti razrešenih v podatke kataloga. Povezana analiza se lahko opira na privzete vrednosti.</translation>
+        <translation>Sestavine (%1), ki predstavljajo %2 % mešanice, niso v celoti razrešene v podatke kataloga. Povezana analiza se lahko opira na privzete vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
@@ -1015,7 +1015,7 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>%1 sestavin(e), ki predstavljajo %2 % mešanice, uporablja nevtralne funkcionalne privzete vrednosti. Razlage strukture in prebavljivosti so zato manj zanesljive.</translation>
+        <translation>Sestavine (%1), ki predstavljajo %2 % mešanice, uporabljajo nevtralne funkcionalne privzete vrednosti. Razlage strukture in prebavljivosti so zato manj zanesljive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
@@ -8693,27 +8693,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1 je %2 in se jasno izraža v končani vabi.</translation>
+        <translation>%1: %2 – jasno se izraža v končani vabi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1 je %2, vendar ga drugi deli mešanice delno zadržujejo.</translation>
+        <translation>%1: %2, vendar ga drugi deli mešanice delno zadržujejo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1 je %2, vendar mu preostanek mešanice preprečuje, da bi se pokazal v vodi.</translation>
+        <translation>%1: %2, vendar mu preostanek mešanice preprečuje, da bi se pokazal v vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1 je %2 in ga prenašajo drugi deli mešanice.</translation>
+        <translation>%1: %2 – prenašajo ga drugi deli mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation>%1 je v tem receptu %2.</translation>
+        <translation>%1: v tem receptu %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
@@ -25244,12 +25244,12 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation>%1 od %2 sestavin ima podatke o %3.</translation>
+        <translation>%1 od %2 sestavin ima podatke za lastnost »%3«.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation>Podatki o %1 niso na voljo za sestavine: %2.</translation>
+        <translation>Podatki za lastnost »%1« niso na voljo za sestavine: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -29229,7 +29229,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation>%1 je v tem receptu %2.</translation>
+        <translation>%1: v tem receptu %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
