@@ -43,142 +43,142 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
         <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohezija testa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
         <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplotno strjevanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
         <source>Elasticity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastičnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in zato zviša potencial sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
         <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvasni ekstrakti prispevajo topne prehranske signale in mobilni material, ki zvišajo potencial sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
         <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina poveča obremenitev z maščobami in olji in lahko pri večjih deležih oslabi strukturno zadrževanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
         <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine glutena prispevajo kohezivno podporo, ki pomaga tudi pri strjevanju pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
         <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitne beljakovine in škrobne trdne snovi nudijo nekaj strukturne podpore pri strjevanju s segrevanjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
         <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njen funkcionalni profil med kuhanjem prispeva strukturno podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
         <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo, ki pomaga, da nekuhano testo drži skupaj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
         <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moka prispeva kohezivne žitne trdne snovi, ki pomagajo, da nekuhano testo drži skupaj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
         <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispeva kohezivne trdne snovi, ki podpirajo celovitost testa pred kuhanjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
         <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten zagotavlja elastično raztegljivost testne mreže.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
         <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njen funkcionalni profil nudi omejeno elastično podporo v primerjavi z namenskimi glutenskimi vezivi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
         <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prispeva prek %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
         <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju ter dodatno elastično podporo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
         <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja močno kohezijo testa in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa. Elastična podpora je omejena v primerjavi z namenskimi glutenskimi vezivi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
         <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitne beljakovine in škrobi podpirajo strjevanje pri segrevanju in kohezijo nekuhanega testa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
         <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentrirane beljakovine, ki se strdijo pri segrevanju, okrepijo kuhano beljakovinsko mrežo in podpirajo kohezijo testa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
         <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten tvori elastično beljakovinsko mrežo s kohezivno podporo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
         <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>kohezija testa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
         <source>heat-set support</source>
-        <translation type="unfinished"></translation>
+        <translation>podpora strjevanja pri segrevanju</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
         <source>elastic support</source>
-        <translation type="unfinished"></translation>
+        <translation>elastična podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
         <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
         <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri trenutnem deležu prispeva strukturno podporo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
@@ -197,7 +197,7 @@
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
         <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanizmi:</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
@@ -206,72 +206,72 @@
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
         <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoraj nevtralno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: vpliv na vezavo (pripis mehanizmom – ne natančne točke ocene vezave).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAKAJ: skoraj nevtralno pomeni majhen vpliv na vezavo pri trenutnem deležu – ne da je sestavina neuporabna ali prehransko prazna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna strukturna podpora prek več mehanizmov da močan skupni vpliv na vezavo. Tej sestavini niso dodeljene natančne točke ocene vezave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna moč združuje velikosti osi kohezija testa, toplotno strjevanje in elastičnost za to sestavino (združevanje za prikaz – ne natančne točke ocene vezave).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
+        <translation>DELEŽ: trenutni delež v receptu je %1. Oznake moči se spreminjajo z odmerkom in mehanizmom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: vpliv na trdoto prek mehanizmov strjevanja pri segrevanju / kohezije (ne natančne točke trdote).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: struktura – %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
         <source>Strong support</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
         <source>Moderate support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAKAJ: ta sestavina podpira strukturo prek mehanizmov vezave / trdote (beljakovine, ki se strdijo pri segrevanju, in kohezija testa, kjer je primerno).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
         <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
         <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
@@ -281,12 +281,12 @@
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MEHANIZEM: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
         <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAKAJ: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
@@ -294,42 +294,43 @@
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
         <source>%1 — %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2
+%3</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTEKST: končna ocena strukture vključuje tudi omejujoče dejavnike na ravni recepta (delno uteževanje vezave/trdote, gostota, vpijanje in odprtost zaradi topnosti). Podpora te sestavine ni natančna dodelitev točk strukture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTEKST: recept že ima močno strukturno podporo, zato so dodatni prispevki zaradi nasičenja delno zmanjšani.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
         <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni vpliv</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Slabitev vezave zaradi tekočine se izračuna na ravni recepta in ni dodeljena samo tej tekočini.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina prispeva k skupni obremenitvi recepta s tekočino. Trenutni model izračuna slabitev strukture / trdote na ravni recepta in posledičnega zmanjšanja trdote ne dodeli samo tej tekočini.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
         <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev s tekočino lahko na ravni recepta odpre ali oslabi končano matrico (skupni učinek).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
         <source>Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvišuje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
@@ -338,7 +339,11 @@
 WHY: %1
 
 CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: izločanje – zvišuje
+
+ZAKAJ: %1
+
+KONTEKST: smer pomeni povečanje izločanja, ne da je večje izločanje zaželeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
@@ -347,12 +352,16 @@ CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable
 WHY: %1
 
 ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: topnost – zvišuje
+
+ZAKAJ: %1
+
+PRIPIS: to kaže smer vpliva, ne pa, ali je večja topnost boljša za trenutni cilj vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
         <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje lahko prilagodi izločanje prek členov zadrževanja / olja na ravni recepta. Model te spremembe ne dodeli samo tej sestavini.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
@@ -361,22 +370,26 @@ ATTRIBUTION: This indicates direction of influence, not whether higher Solubilit
 WHY: %2
 
 ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: prebavljivost – %1
+
+ZAKAJ: %2
+
+PRIPIS: relativni prispevek k indeksu prebavljivosti (ne % prebavljenega).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
         <source>Strong increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno povečanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
         <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerno povečanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
         <source>Weak increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibko povečanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
@@ -385,18 +398,22 @@ ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source
 WHY: %2
 
 CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: obremenitev z maščobami in olji – %1
+
+ZAKAJ: %2
+
+KONTEKST: ta celica prikazuje grame maščob iz prehranskih podatkov, pripisane tej vrstici. Odločitve o pasu obremenitve z olji uporabljajo ločen signal intenzivnosti obremenitve z olji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
         <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni neposrednega pripisa</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
         <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je videti kot sestavina olja/maščobe, vendar evidenca prehranskih maščob tej vrstici v trenutnem posnetku recepta ni dodelila merljivih gramov maščob.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
@@ -406,7 +423,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
         <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura – mehanizmi strjevanja pri segrevanju / kohezije podpirajo stopnjo strukture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
@@ -416,7 +433,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
         <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrana – njen beljakovinski/prehranski profil prispeva k stopnji prehrane.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
@@ -427,7 +444,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
         <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maščobe in olja – njena lastna vsebnost lipidov prispeva k stopnji maščob in olj.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
@@ -437,12 +454,12 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
         <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost – topni/mobilni prehranski signali prispevajo k stopnji privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
         <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina lahko vpliva na stopnje kakovosti recepta, vendar ji QVN ne more zanesljivo dodeliti natančnih točk kakovosti recepta. Vsote stopenj ostanejo na ravni recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
@@ -451,237 +468,241 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
 %1
 
 ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>UČINEK: vpliv na stopnje kakovosti recepta
+
+%1
+
+PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
         <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan vpliv navzdol</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
         <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeren vpliv navzdol</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
         <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek vpliv navzdol</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
         <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvišuje izločanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
         <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo zvišuje izločanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
         <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan vpliv navzgor</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
         <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeren vpliv navzgor</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
         <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek vpliv navzgor</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
         <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
         <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeren prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
         <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibek prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
         <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoraj nevtralen prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>šibko</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
         <source>moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>zmerno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
         <source>strong</source>
-        <translation type="unfinished"></translation>
+        <translation>močno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka pozitivna prilagoditev</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
         <source>%1 positive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pozitivno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
         <source>%1 negative</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 negativno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
         <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni pomembnega učinka</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
         <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
+        <translation>V trenutni analizi ni pomembnega učinka na izbrano lastnost. To velja samo za to lastnost – sestavina lahko še vedno prispeva k prehrani, privlačnosti, prebavljivosti ali drugim vlogam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
         <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidroliziran material morskih/planktonskih beljakovin in peptidov močno prispeva k relativnemu indeksu prebavljivosti pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
         <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidroliziran material morskih beljakovin/peptidov je lažje dostopen kot nespremenjene beljakovine in močno prispeva pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
         <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Njen beljakovinski/prehranski profil zagotavlja zmeren prebavljiv prispevek pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
         <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovostne morske beljakovine z močno podporo prebavljivosti pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
         <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja zmerno prebavljiv beljakovinski prispevek pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
         <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentrirana beljakovinska sestavina z močno podporo prebavljivosti pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
         <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja majhen prispevek rastlinskih/žitnih beljakovin pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
         <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagotavlja prebavljiv beljakovinski/prehranski prispevek pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
         <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano olje neposredno prispeva k obremenitvi z maščobami in olji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
         <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka lastna vsebnost maščob poveča prehransko obremenitev z maščobami in olji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
         <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta hrana za ptice ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
         <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta morska moka ima pri trenutnem deležu pomemben lasten delež lipidov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
         <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sojina sestavina pri trenutnem deležu prispeva lastne lipide.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
         <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastne maščobe sestavin prispevajo k obremenitvi z maščobami in olji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
         <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Približno %1 g maščob iz %2.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež ter zato zvišajo potencial izpiranja / sproščanja pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
         <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizirani morski/planktonski peptidi povečajo topni in mobilni delež mešanice pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
         <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preddigestirane ribje beljakovine dajejo topne peptide, ki zvišajo potencial sproščanja pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
         <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizirane morske beljakovine in peptidi povečajo topni/mobilni delež in potencial sproščanja pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
         <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topne kvasne spojine prispevajo mobilne prehranske signale in material, aktiven pri sproščanju, pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
         <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidroliziran / topen peptidni material poveča topno-mobilni delež in potencial sproščanja pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
         <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain je zelo topen v vodi, zato njegov dodatek poveča topni/mobilni delež recepta pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
         <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topen/mobilen material poveča potencial izpiranja in sproščanja pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
         <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina poveča topni/mobilni delež recepta pri %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
@@ -691,17 +712,17 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
         <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveča obremenitev z maščobami in olji.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveča topni/mobilni material in potencial sproščanja. Smer pomeni, da zvišuje izločanje, ne da je izločanje zaželeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
@@ -717,12 +738,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
         <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpore vzgonu ni mogoče določiti iz trenutnih metapodatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
         <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna plovnost wafterja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
@@ -732,47 +753,47 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vzgonu je morda nezadostna za nameravano vrsto vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Šibka podpora vzgonu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je zmerna relativna podpora vzgonu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
         <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna podpora vzgonu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je močna relativna podpora vzgonu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
         <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna podpora vzgonu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
@@ -792,7 +813,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
         <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost · omejeni fizikalni metapodatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
@@ -803,7 +824,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
         <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja zanesljivost · mešani izrecni in ocenjeni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
@@ -815,32 +836,32 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
         <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka zanesljivost · večinoma izrecni fizikalni metapodatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
         <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna zanesljivost odraža podprtost z metapodatki, ne kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
         <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznana je izrecna sestavina za podporo vzgonu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
         <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved temelji predvsem na ocenjenih fizikalnih metapodatkih.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
         <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi so nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
         <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalni dokazi so na voljo iz sprejetih metapodatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
@@ -882,12 +903,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna plovnost %1 odstotkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred vzgona: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
@@ -897,7 +918,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost s ciljem: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
@@ -907,17 +928,17 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni razpon od %1 do %2 odstotkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjen ciljni prikaz ni prikazan.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
         <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved je kakovostna. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
@@ -959,628 +980,628 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
         <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica ni 1000 g</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
         <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhe vrstice skupaj dajo %1 g namesto 1000 g; analiza jih preračuna, zato morda ne opisuje vnesenih količin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
         <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravite količine, da bodo suhe vrstice skupaj dale 1000 g.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
         <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešena sestavina</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
         <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine (%1), ki predstavljajo %2 % mešanice, niso v celoti razrešene v podatke kataloga. Povezana analiza se lahko opira na privzete vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povežite vrstice po meri s sestavinami iz kataloga ali dopolnite njihove podatke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
         <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralne privzete vrednosti vpogledov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
         <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine (%1), ki predstavljajo %2 % mešanice, uporabljajo nevtralne funkcionalne privzete vrednosti. Razlage strukture in prebavljivosti so zato manj zanesljive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
         <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskrbite, da so sestavine v bazi vpogledov ali v katalogu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
         <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka aminokislinski profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
         <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za sestavine, ki prispevajo beljakovine, je na voljo malo ali nič uporabnih aminokislinskih profilov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
         <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte aminokislinske profile za glavne beljakovinske sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
         <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Delna pokritost z aminokislinami</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
         <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinskimi podatki je %1 %. Sklepi o omejujočih aminokislinah so začasni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
         <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšajte aminokislinske profile za največje vire beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
         <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinski vir z nizko zanesljivostjo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
         <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinski viri se močno opirajo na ocene ali nadomestne skupinske vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
         <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ključne beljakovine raje uporabite izmerjene ali navedene aminokislinske podatke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
         <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoča makro polja</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
         <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterim sestavinam manjkajo vrednosti beljakovin, maščob ali vlaknin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
         <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopolnite makro polja za glavne suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
         <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajo podatki o plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
         <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to vabo za trnek je na voljo malo izrecnih podatkov o faktorju plovnosti. Analiza vzgona lahko uporablja ocene.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
         <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite izrecne faktorje plovnosti za sestavine, pomembne za vzgon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
         <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjena plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
         <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo del mešanice ima izrecne faktorje plovnosti; preostalo vedenje vzgona je lahko ocenjeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
         <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte izrecne faktorje plovnosti, kjer je vzgon vabe za trnek pomemben.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
         <source>Missing density</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka gostota</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
         <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota ni na voljo za precejšen del mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
         <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte vrednosti gostote za glavne suhe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
         <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvojena identiteta sestavine</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
         <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista identiteta sestavine se pojavi večkrat. Štetje dokazov je brez podvajanja; masa se sešteva.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
         <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Združite podvojene vrstice, če niso bile namerne.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
         <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka namen uporabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
         <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen uporabe boilija ni nastavljen. Nasveti glede na kontekst so lahko manj natančni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
         <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite boili za krmljenje, vabo za trnek ali trdo vabo za trnek.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
         <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki hidracije samo z vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
         <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept za hidracijo uporablja vodo namesto jajc. To vpliva na razlago priprave, ni pa dejavnik ocene učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
         <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite, da je hidracija samo z vodo namerna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
         <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
         <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbran je referenčni profil, ki ni na voljo. To je samo nasvet in ne spremeni glavnih ocen učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
         <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počistite ali ponovno izberite veljaven referenčni profil.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
         <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolno prepoznavanje v katalogu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
         <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % pozitivne mase recepta se razreši v sestavine iz kataloga.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
         <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolna makro pokritost</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
         <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polja beljakovin, maščob in vlaknin so na voljo za skoraj vso maso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
         <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka pokritost z aminokislinskimi profili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
         <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami in zanesljivost virov sta za ta recept močni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
         <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedeni aminokislinski viri</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
         <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinski podatki glavnih beljakovin vključujejo navedbe virov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
         <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna pokritost s plovnostjo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
         <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večina mešanice ima izrecne faktorje plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
         <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez nevtralnih nadomestnih vpogledov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
         <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse sestavine s pozitivno maso imajo vnose vpogledov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
         <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Močni dokazi funkcionalnih sistemov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
         <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost dokazov funkcionalnih sistemov je visoka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
         <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolni metapodatki priprave</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
         <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polja vrste vabe in konteksta priprave so izpolnjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
         <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bil podan recept za spremembo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
         <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba ne navaja nobene sestavine.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
         <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba %1 bi pustila negativno količino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
         <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni mogoče zmanjšati: recept je ne vsebuje.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
         <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki referenčnega profila imajo različico sheme %1, ki je ta različica programa ne more prebrati.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
         <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo podano mesto za prebrane profile.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
         <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj navaja lastnost »%1«, ki ni veljaven ID.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
         <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj »%1« ima toleranco, ki je negativna ali ni število.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« ni bil prebran: %2</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil »%1« ni veljaven (%2).</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnos %1 seznama profilov ni objekt profila.</translation>
     </message>
     <message>
         <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
         <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnos %1 seznama profilov: %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezava opisuje sposobnost mešanice, da drži skupaj. To ni končna trdota in ni celovitost matrice. Zelo visoka vezava ne pomeni samodejno največje strukture ali trdote.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
         <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpogledi v vezavo sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utežena vezava sestavin iz recepture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
         <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa strukturnih skupin</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež strukturne mase veziv, žit in vlaknin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
         <source>Egg system support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora jajčnega sistema</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni strukturni signal jajčnega sistema.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
         <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabitev zaradi tekočin</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki sestavin povzemajo funkcionalne mehanizme vezave (kohezija / toplotno strjevanje / elastičnost). Natančne točke ocene vezave niso dodeljene posameznim sestavinam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota predstavlja potencial trdote recepture – težnjo sistema sestavin, da tvori čvrsto matrico. Dejanska trdota končane vabe se lahko spremeni tudi zaradi kuhanja, sušenja, izgube vlage in pogojev shranjevanja. Trdota ni isto kot vezava – toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
         <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
+        <translation>Člen kohezije</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
         <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek kohezije suhega testa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
         <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
+        <translation>Člen toplotnega strjevanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
         <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
         <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
+        <translation>Člen svežih jajc</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca kot poseben člen trdote.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehčanje zaradi tekočin</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekočine zmanjšajo oceno končne čvrstosti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota je razložena z mehanizmi kohezije/toplotnega strjevanja. Točke trdote po sestavinah kažejo vpliv.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine z močno vezavo podpirajo strukturo, vendar je struktura utežena mešanica vezave, trdote, gostote in vpijanja vode – ne neposredna vsota oznak moči veziv. Visoka ocena strukture že pomeni močno intenzivnost; želeni razpon je ločen cilj za slog vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
         <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek vezave</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira kohezijo in celovitost matrice. Struktura uporablja le del ocene vezave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
         <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek trdote</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira čvrstost in odpornost kuhane strukture. Struktura uporablja le del ocene trdote.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
         <source>Density contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek gostote</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalna gostota prispeva ločen delež strukture poleg vezave in trdote.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
         <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek vpijanja vode</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposobnost vpijanja prispeva manjši delež strukture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno uteževanje vezave / trdote</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudi močni prispevki vezave in trdote le delno določajo strukturo; gostota in vpijanje si še vedno delita preostanek ocene.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Limited density share</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejen delež gostote</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalna gostota v tem receptu prispeva skromen delež strukture, zato podpora veziv sama ne more dvigniti strukture v želeni pas.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
         <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejen delež vpijanja vode</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpijanje vode tukaj prispeva le majhen delež strukture.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
         <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Višja topnost / bolj odprta matrica</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višja topnost zmanjša člen zaprte matrice v strukturi, zato mešanica, bolj aktivna pri sproščanju, dobi nižjo oceno strukture, tudi ko so veziva močna.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabitev zaradi tekočin (prek vezave)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redčilne tekočine zmanjšajo ohranjanje vezave na ravni recepta; ta šibkejša vezava omeji tudi strukturo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
         <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod želenim pasom strukture</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za običajen hranilni boili je želena struktura višja od tega rezultata. Podporna veziva so lahko še vedno močna, medtem ko končna ocena strukture ostane pod tem pasom.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
         <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim pasom strukture</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta intenzivnost strukture je že zelo visoka glede na želeni razpon običajnega hranilnega boilija. Nad želenim pomeni močnejše od tega cilja – ne da je vaba strukturno šibka. Struktura je sestavljena ocena, zato se ji ni treba približati 100.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura je sestavljena ocena na ravni recepta. Vrstice sestavin prikazujejo mehanizme vezave/trdote, ki podpirajo strukturo; natančne točke strukture niso dodeljene posameznim sestavinam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Višja topnost ni samodejno boljša; cilj je odvisen od namena vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
         <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpogledi v topnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
         <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica vpogledov v topnost sestavin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
         <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež topnih skupin</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
         <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masni delež topnih funkcionalnih skupin.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
         <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni prispevek tekočin / praškov</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
         <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek tekočin in topnih praškov.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vplivi sestavin so usmerjene ocene iz razvrstitve topno/mobilno. Natančne točke ocene topnosti niso dodeljene posameznim sestavinam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje je potencial izpiranja / sproščanja. Zvišanje izločanja je smer, ne samodejno zaželeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Soluble component</source>
-        <translation type="unfinished"></translation>
+        <translation>Topna komponenta</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
         <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni material, ki poganja sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
@@ -1590,373 +1611,373 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
         <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprta matrica poveča potencial uhajanja.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
         <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Celovitost matrice / zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadrževanje na ravni recepta zmanjša izpiranje (skupni vpliv).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
         <source>Oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z olji</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje na ravni recepta spremeni vedenje izločanja (skupni vpliv).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vplivi sestavin na izločanje so usmerjeni. Zadrževanje matrice in prilagoditve olja ostanejo skupni učinki na ravni recepta.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks prebavljivosti je relativni indeks recepture, ne fizični odstotek prebavljenega.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
         <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus za predelavo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
         <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagoditev indeksa zaradi predelave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki k indeksu prebavljivosti so relativne uteži recepture, ne fizični odstotek prebavljenega.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost obremenitve z maščobami in olji iz prehranskih/lastnih maščob in olj. Oznake intenzivnosti (npr. zmerno) so ločene od ustreznosti glede na želeni razpon.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki sestavin so ocenjeni iz evidence prehranskih maščob. Natančne točke ocene obremenitve z maščobami in olji niso dodeljene posameznim sestavinam.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta je javna ocena QVN za ta recept. Povzema ravnovesje recepture iz umerjenih javnih meril.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta razlaga uporablja samo javna merila kakovosti recepta. Notranje točke stopenj učinkovitosti niso prikazane.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
         <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajenega referenčnega profila %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
         <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka manjka ali je ni mogoče odpreti.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
         <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodprta shema</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
         <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
+        <translation>profilu manjkajo obvezni ključi</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
         <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>razmerja profila morajo biti končna števila</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
         <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>razmerja profila so neveljavna ali je vsota zunaj razpona</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
         <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>razširjene širine profila so neveljavne</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
         <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
+        <translation>polja pripenjanja profila morajo biti logične vrednosti</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
         <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>neveljavna razmerja</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
         <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
+        <translation>neveljavne razširjene širine</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
         <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (datoteka postavitve delovnega prostora receptov %2)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
         <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
         <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogleda ni bilo mogoče izračunati za trenutni recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
         <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bistvenih relativnih omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
         <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena relativna omejitev ni presegla trenutnega praga bistvenosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
         <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
         <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativne omejitve, ugotovljene glede na notranji referenčni vzorec.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
         <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo neposrednih dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
         <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava je bila zadržana, ker so razpoložljivi dokazi o aminokislinah nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
         <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska raven beljakovin v receptu je za to diagnostiko prenizka.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to diagnostiko ni na voljo prehranske osnove beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
         <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena skupina aminokislin ni imela dovolj ustreznih dokazov za primerjavo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
         <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava je zadržana</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
         <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine imajo nerazrešeno prehransko vlogo, ki bi lahko bistveno spremenila rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
         <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta s strani proizvajalca</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
         <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta z meritvami</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, ki ga je vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
         <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba, podprta z literaturo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
         <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
+        <translation>Navedba iz mešanih virov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
         <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena iz primerljive reference</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
         <source>Well below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Precej pod referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
         <source>Below reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
         <source>Near reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Blizu reference</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
         <source>Near balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Blizu ravnovesja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
         <source>Above reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad referenco</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
         <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoče vrednosti aminokislin se obravnavajo kot neznane, ne kot nič.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
         <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolne seznanjene skupine aminokislin so izvzete iz razvrščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
         <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine brez uporabne pokritosti z aminokislinami so vključene v preverjanje negotovosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
         <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda ne razvršča skupin aminokislin, kadar so prehranske beljakovine pod njenim pragom uporabnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
         <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda ni našla prehranske osnove beljakovin za razvrščanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
         <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene vloge sestavin bi lahko bistveno spremenile rezultat, zato je bilo razvrščanje zadržano.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
         <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna metoda poroča samo o bistvenih relativnih omejitvah in ne vsiljuje treh rezultatov.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
         <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocene iz primerljivih referenc so bile izključene iz rezultata samo s primarnimi podatki.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
         <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni dokazi so v tej primerjavi onemogočeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
         <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z neposrednimi dokazi je bila nezadostna za stabilno razvrstitev.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
         <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupine z nerazrešenimi dokazi niso bile razvrščene.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
         <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena skupina ni presegla trenutnega praga bistvenosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
         <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstni red se razlikuje, ker metodi uporabljata različna pravila upravičenosti in pokritosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
         <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina se pojavi samo v trenutnem rezultatu QVN.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
         <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina se pojavi samo v eksperimentalni primerjavi.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
         <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat QVN ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
         <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna kartica Vpogledi ostane merodajen podroben prikaz, kadar je na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
         <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Merodajno – uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
         <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
+        <translation>V trenutnem rezultatu QVN ni razvrščenih omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
         <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost ocene: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
         <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
         <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za celotno merodajno razčlenitev si oglejte kartico Vpogledi.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
@@ -1969,93 +1990,93 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
         <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
         <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad trenutnim pragom ni bilo ugotovljenih bistvenih relativnih omejitev.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
         <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost (neposredna / celotna): %1 % / %2 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
         <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalne podrobnosti niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
         <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
         <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčni vzorec: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
         <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabor pragov: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
         <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičenost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
         <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo primarni podatki / nadomestni onemogočeni: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
         <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene prehranske vloge</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
         <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešene sestavine: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
         <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešeni suhi delež: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
         <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešena prostornina tekočin: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
         <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrešljivo beljakovinsko ekvivalentno: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
         <source>Group details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti skupin</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
         <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrščeno v eksperimentalni primerjavi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
         <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delni dokazi para / spodnja meja (ni razvrščeno kot popolno)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
         <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmerje do reference: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
@@ -2065,7 +2086,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
         <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
@@ -2081,7 +2102,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
@@ -2101,22 +2122,22 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
         <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodeli aktivno izbiro</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
         <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohrani trenutni shranjeni posnetek</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
         <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi in osveži posnetek</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Izraženost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
@@ -2131,22 +2152,22 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
         <source>Confidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o zanesljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
         <source>Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
         <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči sistemi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
         <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporni sistemi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
@@ -2156,52 +2177,52 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
         <source>Evidence note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o dokazih</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
         <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
+        <translation>K oceni tega sistema so prispevala dodatna pravila recepture.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
         <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>+ dodatni prispevki: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
         <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj je %1 %2?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
         <source>Current result</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
         <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne sestavine, ki prispevajo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
         <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj omejuje strukturo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
         <source>What limits this result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj omejuje ta rezultat</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
         <source>Other influences</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi vplivi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
         <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanizmi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
@@ -2211,17 +2232,17 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
         <source>Attribution note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o pripisu</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
         <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga merila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
@@ -2231,86 +2252,86 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno stanje preslikave</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
         <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni preslikavo identitete</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
         <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti preslikavo identitete</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
         <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
         <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namig: v Nastavitvah lahko prikažete angleška imena sestavin. To vpliva samo na prikazane oznake, ne na ujemanje ali razvrstitve.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
         <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost predlogov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
         <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>A. Možna ujemanja s standardnimi sestavinami</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
         <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Možna ujemanja s standardnimi sestavinami</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>B. Možni referenčni profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Možni referenčni profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
         <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi to standardno sestavino</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi, da izdelek po meri predstavlja isto standardizirano sestavino QVN. Zapisa po meri ne preimenuje ali izbriše.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
         <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli ta referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli primerljivo analitično referenco. Ni dokazano, da je izdelek enak.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
         <source>Review later</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej pozneje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
@@ -2324,12 +2345,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnega ujemanja s standardno sestavino nad pragom zanesljivosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni varnega primerljivega referenčnega profila nad pragom zanesljivosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
@@ -2339,44 +2360,46 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanj z nizko zanesljivostjo ni mogoče potrditi kot identitete. Namesto tega lahko dodelite primerljiv referenčni profil ali pustite sestavino nerazrešeno.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi standardno sestavino</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitete ni mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven cilj preslikave.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
         <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeli referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
         <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference ni mogoče dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven referenčni cilj.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počistim dodelitev analitičnega referenčnega profila?
+
+Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shranjevanju/osvežitvi ne bodo več uporabljala.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
@@ -2391,42 +2414,42 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
         <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost odraža popolnost podatkov in kakovost dokazov, ne napovedanega ribolovnega uspeha.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov je ločena od zanesljivosti merila (dokazi »Zakaj«) in od zanesljivosti ocene aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
         <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost analize</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
         <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2 % (%3)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
         <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
         <source>Data strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti podatkov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
         <source>Data gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrzeli v podatkih</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
         <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (prizadeto: %1 g)</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
@@ -2436,32 +2459,32 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
         <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika v vrsti recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
         <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava učinkovitosti receptov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
@@ -2471,13 +2494,13 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
         <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime po meri / izdelka: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
         <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ni na voljo – potreben je pregled)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
@@ -2487,7 +2510,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
         <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev identitete: %1 · zanesljivost %2 · %3</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
@@ -2497,22 +2520,22 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
         <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrditev identitete: (brez)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
         <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: %1 (prezrt – identiteta ima prednost)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
         <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
         <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični referenčni profil: (brez)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
@@ -2524,36 +2547,42 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
 
 Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdim, da »%1« predstavlja isto standardizirano sestavino QVN »%2«?
+
+Vaše ime po meri/izdelka se ohrani. Potrjena identiteta ima analitično prednost: analiza bo potekala prek standardne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
         <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstoječa dodelitev analitičnega referenčnega profila bo postala neaktivna (ohranjena, ne izbrisana). Če pozneje počistite identiteto, se ohranjeni profil znova aktivira. Če namesto tega izrecno počistite profil, se ne bo vrnil.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
         <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
 
 The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodelim »%1« kot primerljivo analitično referenco za »%2«?
+
+Sestavina po meri ostane po meri. To ne dokazuje, da sta izdelka enaka – podedujejo se samo izbrana analitična polja.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
         <source>Clear the standard QVN identity mapping?
 
 The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počistim preslikavo standardne identitete QVN?
+
+Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
         <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohranjeni neaktivni referenčni profil bo znova postal aktiven in se bo uporabljal po običajni prednosti.</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
         <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben ohranjen neaktiven referenčni profil ne bo obnovljen (ni ga ali pa je bil prej izrecno počiščen).</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
@@ -2563,80 +2592,80 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
         <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovno dodeli aktivno izbiro drugemu profilu</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
         <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi in osveži kopiran posnetek ciljev</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
         <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanonični ID</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
         <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejšnji ID profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
         <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjen prstni odtis</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
         <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni prstni odtis</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
         <source>Changed targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
         <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
         <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>To spremeni samo aktivne analitične referenčne cilje. Vrednosti sestavin in formule receptov se ne spremenijo. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
         <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihodnja analiza za to aktivno izbiro bo uporabljala osveženi posnetek. Zgodovinski in zamrznjeni objekti se ne spremenijo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
         <source>Archive profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiviraj profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
         <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši (brez sklicev)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
         <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši (zgodovinski posnetki se ohranijo)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
@@ -2657,7 +2686,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
@@ -2674,110 +2703,110 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
         <source>Target completeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnost ciljev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <source>Provenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Poreklo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
         <source>Profile identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteta profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <source>Active references</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni sklici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
         <source>Historical references</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinski sklici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
         <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklici, ohranjeni v posnetkih</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
         <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveganje prekinjenih sklicev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
         <source>Affected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Prizadeti objekti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
         <source>Recommended action</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno dejanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
         <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil morda še v uporabi. Trajni izbris je zavrnjen; priporočeno dejanje je arhiviranje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
         <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajni izbris je blokiran, dokler obstajajo aktivni sklici. Priporočeno dejanje je arhiviranje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
         <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ne bo več na voljo. Kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ne bo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
         <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati, prav tako ne njene varnostne kopije. Vaši profili niso prikazani; neberljiva datoteka se ohrani in bo pred naslednjo spremembo premaknjena na stran.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
         <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše datoteke referenčnih profilov ni bilo mogoče prebrati. Obnovljena je bila najnovejša varnostna kopija; spremembe po tej kopiji morda manjkajo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
         <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neberljiva datoteka je bila shranjena kot: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
         <source>Show all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko %1 · cilj %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
         <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj določa to vrednost?</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
@@ -2787,13 +2816,13 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
         <source>Choose profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
         <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagano: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
@@ -2803,67 +2832,67 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
         <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · prednosti: %2 · zunaj cilja: %3</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
         <source>Change profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
         <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednosti glede na ta profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
         <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ujemajočih se prednosti za primerljive cilje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
         <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
+        <translation>Področja zunaj izbranega cilja</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
         <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni večjih odstopanj za primerljive cilje.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
         <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki, potrebni za popolnejšo primerjavo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
         <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta profil ni vrzeli zaradi manjkajočih podatkov.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
         <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
         <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo; kopirani zgodovinski cilji ostanejo na voljo. Ponovnega izračuna ni bilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
         <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
         <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvirni dokazi ciljev niso na voljo; primerjava ali razlaga je lahko nepopolna. Izberite nadomestni profil ali počistite izbiro.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
         <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi nadomestni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
@@ -2873,79 +2902,79 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
         <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejanska vrednost: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
         <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni razpon: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
         <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno / razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
         <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir izračuna: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir profila: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
         <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora: samo dokazi – ne samodejno priporočilo.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
         <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezan omejujoči dejavnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
         <source> (selected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (izbrano)</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
         <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagani profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
         <source>All profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi profili</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica %1 · %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajeno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
         <source>Key target properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne ciljne lastnosti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
@@ -2954,24 +2983,24 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uredi profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazno ime</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
         <source>Profile category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
@@ -2981,40 +3010,40 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični cilji</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
         <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Vgrajenih profilov ni mogoče urejati</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
         <source>Invalid target</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven cilj</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
         <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vseeno shranim?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
@@ -3024,22 +3053,22 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>All origins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi izvori</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
         <source>User-created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustvaril uporabnik</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoženo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
@@ -3060,14 +3089,14 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Podvoji profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -3097,156 +3126,157 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi profile</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi profile</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
         <source>Delete impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek izbrisa</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno izbriši</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
         <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta shema</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
         <source>ID collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolizija ID-jev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil z ID-jem »%1« je že v vaši knjižnici.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozim profil iz datoteke kot nov profil ali naj nadomesti vaš profil?</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>Import as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvozi kot nov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomesti uporabniški profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
         <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili so bili uspešno uvoženi</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
         <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: ni prepoznanih</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
         <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
         <source>⚠ %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ %1
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
         <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 % cilja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
         <source> (est.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ocena)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
         <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
         <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
         <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
         <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi podpore: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
         <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
         <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>, ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
         <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeni podatki kataloga</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -3256,117 +3286,122 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Približen profil</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost ocene aminokislin: %1
+Pokritost z aminokislinskimi podatki: %2 %
+Prevladujoča osnova: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
         <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje zanesljivosti podatkov: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
         <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje pokritosti: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova podatkov: %1
+Pokritost: %2 %
+Zanesljivost: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>premalo aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
+        <translation>ni določeno za ta nabor profilov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir podatkov:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
         <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujoča raven: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
         <source>References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
         <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
         <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
         <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta profila: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
         <source>Full source references:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotni navedeni viri:
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
         <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglednost virov aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
         <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni vir: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -3376,127 +3411,130 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
         <source>Contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje zanesljivosti podatkov: %1
+Stanje pokritosti: %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
         <source>Data basis: insufficient amino data
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova podatkov: premalo aminokislinskih podatkov
+%1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
         <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivnost: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
         <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
         <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
         <source>  • %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <source>  • %1
     %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  • %1
+    %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
@@ -3513,17 +3551,18 @@ Coverage status: %2</source>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
         <source>• %1
   %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1
+  %2: %3</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
         <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj količine:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
         <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj količine:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
@@ -3533,70 +3572,78 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
         <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks kakovosti recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
         <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrane optimizacije učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja bo uporabljena brez zmanjšanja prikazane vrednosti %1.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za pregled dodatkov za obstojnost uporabite stolpec Profil konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta voda ostaja previsoka</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
         <source>No improvement found.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
         <source>No complete shelf-stable correction found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization successful
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Minor improvement found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Najdena je manjša izboljšava
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
         <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodiščna ocena kakovosti recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
@@ -3609,7 +3656,9 @@ Coverage status: %2</source>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Notranja razvrstitev se je izboljšala; javna kakovost recepta je v bistvu nespremenjena.
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
@@ -3621,13 +3670,16 @@ Coverage status: %2</source>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Najdena je pretvorba za obstojnost
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti: %1 -&gt; %2 (izboljšava: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3635,69 +3687,78 @@ Coverage status: %2</source>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojnost:
+Prej: %1
+Potem: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ta pretvorba izboljša stabilnost pri shranjevanju, vendar lahko zmanjša običajno kakovost vabe.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne izboljšave ni bilo mogoče najti.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj to izboljša vašo vabo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanih večjih strukturnih sprememb</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabljena je pretvorba za obstojnost.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta voda je zmanjšana in dodan je sistem konzerviranja.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem konzerviranja je dodan, vendar prosta voda ni bila zmanjšana.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlogi:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazana sprememba ocene izhaja samo iz ciljnega profila. Spremembe konzerviranja so prikazane ločeno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
@@ -3713,69 +3774,69 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Skupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni odmerek:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: %1 ml/kg (%2 % tekočine)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja je že dosežen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne sestavine za konzerviranje niso potrebne.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilenglikol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Načrtovani dodatki za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -3785,53 +3846,54 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nadomesti dodatno vodo: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Nadomesti prispevek tekočih jajc: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Neto povečanje tekočine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba: propilenglikol poveča tekočo fazo in lahko vpliva na plovnost pop-upa. Po uporabi znova preverite učinkovitost pop-upa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba: propilenglikol lahko vpliva na ravnovesje wafterja in hitrost potapljanja. Po uporabi znova preverite vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konzerviranja vpliva samo na obstojnost. Indeks kakovosti recepta / učinkovitost ostane ločen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba indeksa kakovosti recepta v levem stolpcu odraža samo izbrani ciljni profil.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Ocena za ta recept ni na voljo.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
@@ -3841,47 +3903,47 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušeno na zraku (samo informativno; ne vpliva na ocene).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine, maščobe in vlaknine uporabljajo osnovo mase končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkoristek: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena obstojnosti: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predpostavlja, da se končane vabe sušijo vsaj 36–48 ur in so pravilno shranjene. Pakiranje mokrih vab ali slabo shranjevanje lahko skrajša obstojnost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena stabilnosti pri shranjevanju: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni dejavniki:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
@@ -3891,48 +3953,48 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 – cena ni nastavljena</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse sestavine, potrebne za optimizacijo, so na zalogi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Za omogočanje optimizacije dodajte te sestavine v zalogo:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana sprememba</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmeritev: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpon: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlog: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
@@ -3942,7 +4004,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Price check complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje cen je končano</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -3952,57 +4014,57 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
         <source>No change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez spremembe: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
         <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena spremenjena: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
         <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
         <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben pregled: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuspešno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
         <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje valute: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
         <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
         <source>Other: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugo: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
         <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklicano / ni preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena dobavitelja uporablja %1, vaša zaloga QVN pa %2. Pretvorba cen se ne izvede samodejno.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
         <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverjanje cen poteka.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
@@ -4013,7 +4075,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
         <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo vnesite velikost pakiranja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
@@ -4028,7 +4090,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
         <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo potrdite valuto dobavitelja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
@@ -4038,7 +4100,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
         <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabim ceno dobavitelja?</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
@@ -4054,12 +4116,12 @@ After: %2
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Različica: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
@@ -4069,37 +4131,37 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
         <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni strošek v zalogi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov strošek v zalogi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
         <source>Difference: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika: %1 %</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
         <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir: ročni vnos</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
         <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ni na voljo)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
@@ -4599,7 +4661,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Predogled primerjave GEN 3.1 – ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
@@ -4610,73 +4672,73 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno ravnovesje aminokislin – eksperimentalna primerjava</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno – ne uporabljajo ga ocene, Svetovalec, Trener ali optimizator</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>To je relativna primerjava ravnovesja recepture z notranjim referenčnim vzorcem. Ni laboratorijska analiza ali potrjena prehranska potreba krapa.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni rezultat QVN – uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek s trenutnim rezultatom QVN</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna primerjava – ne uporablja se v ocenah</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek z eksperimentalno primerjavo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Razdelek Zakaj se rezultati lahko razlikujejo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne podrobnosti primerjave</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ali skrij napredne podrobnosti primerjave</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
@@ -4686,7 +4748,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri okno eksperimentalne primerjave</translation>
     </message>
 </context>
 <context>
@@ -4694,17 +4756,17 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="51"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="53"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="55"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoGroupBreakdown.cpp" line="59"/>
@@ -4736,52 +4798,52 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="376"/>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="23"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
+        <translation>premalo aminokislinskih podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni najdene beljakovinske mase suhe mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo podatkov o beljakovinah.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno iz beljakovin suhe mešanice in hevrističnih aminokislinskih profilov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizka zanesljivost: ta analiza aminokislin je večinoma ocenjena iz razredov sestavin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere sestavine nimajo dovolj aminokislinskih podatkov in so izključene ali ocenjene.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni večje omejitve</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaga omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
@@ -4791,32 +4853,32 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>izmerjeni podatki kataloga</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>ocena iz literature</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>približen profil sestavine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>nadomestna vrednost skupine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestna vrednost razreda sestavine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="77"/>
         <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Približen profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="41"/>
@@ -4826,12 +4888,12 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>topen peptid</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
@@ -4847,12 +4909,12 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="410"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
 </context>
 <context>
@@ -4916,12 +4978,12 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="28"/>
         <source>Failed to write the complete file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celotne datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
         <location filename="../src/platform/AtomicFileCommit.cpp" line="38"/>
         <source>Failed to finalize the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ni bilo mogoče dokončati.</translation>
     </message>
 </context>
 <context>
@@ -4930,7 +4992,8 @@ Vse pravice pridržane.</translation>
         <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
         <source>These files could not be written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teh datotek ni bilo mogoče zapisati:
+%1</translation>
     </message>
 </context>
 <context>
@@ -4956,138 +5019,138 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="76"/>
         <source>Reduces excess moisture → improves drying and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjša odvečno vlago → izboljša sušenje in stabilnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="78"/>
         <source>Improves hydration balance → better bait breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša ravnovesje hidracije → boljši razpad vabe</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="80"/>
         <source>Improves yield → more efficient bait production</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša izkoristek → učinkovitejša izdelava vab</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="82"/>
         <source>Increases protein level → improves nutritional value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zviša raven beljakovin → izboljša hranilno vrednost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="89"/>
         <source>Higher moisture → may reduce shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Več vlage → lahko zmanjša obstojnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="91"/>
         <source>Lower moisture → may reduce leakage and attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Manj vlage → lahko zmanjša izločanje in privlačnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="93"/>
         <source>Lower yield → less efficient production</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjši izkoristek → manj učinkovita izdelava</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="95"/>
         <source>Reduced protein level → weaker nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nižja raven beljakovin → šibkejši prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša moč vezave</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
         <source>Strengthens structure and firmness</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrepi strukturo in čvrstost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="106"/>
         <source>Improves protein quality and digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša kakovost beljakovin in prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="108"/>
         <source>Adjusts structure and density</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi strukturo in gostoto</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="110"/>
         <source>Improves texture and breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša teksturo in razpad</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="143"/>
         <source>Adjusts ingredient balance for improved performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi ravnovesje sestavin za boljšo učinkovitost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="168"/>
         <source>Improves overall bait balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljša skupno ravnovesje vabe</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="276"/>
         <location filename="../src/optimizer/MutationSearch.cpp" line="339"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta se je izboljšala, vendar kandidat ni prestal vseh preverjanj optimizatorja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="278"/>
         <source>No meaningful improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="325"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija pop-upa/wafterja je uspela (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="327"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija pop-upa/wafterja je našla izboljšavo (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="328"/>
         <source>Recipe quality: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost recepta: %1</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="332"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je našla zmerno izboljšavo (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="334"/>
         <source>Optimization successful (+%1 points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela (+%1 točk)</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="335"/>
         <source>Optimization successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizacija je uspela</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="341"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben kandidat za pop-up/wafter ni dosegel pragov kakovosti in profila – glejte dnevnik razhroščevanja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="343"/>
         <source>No improvement found</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/MutationSearch.cpp" line="384"/>
         <source>No valid improvement found within constraints</source>
-        <translation type="unfinished"></translation>
+        <translation>V okviru omejitev ni bilo mogoče najti veljavne izboljšave</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vezave je šibka</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
@@ -5097,7 +5160,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna učinkovitost: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
@@ -5107,7 +5170,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščno ravnovesje: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
@@ -5117,82 +5180,82 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna kakovost recepta: %3</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti varne optimizacije, ki bi izboljšala ta recept.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="95"/>
         <source>No valid preservation-only improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti veljavne izboljšave samo s konzerviranjem.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfIdentityRules.cpp" line="96"/>
         <source>No shelf-stable correction needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravek za obstojnost ni potreben.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
         <source>No complete shelf-stable correction found</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnega popravka za obstojnost ni bilo mogoče najti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravek za obstojnost je zavrnjen (izboljšava ocene profila je premajhna).</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Zaznana je velika količina proste vode. Za pravo obstojnost je potrebno temeljito sušenje ali nadomestitev vode.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="35"/>
         <source>Improve overall balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj skupno ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="37"/>
         <source>Increase digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="39"/>
         <source>Improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj privlačnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="41"/>
         <source>Improve structural robustness</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj strukturno robustnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="43"/>
         <source>Increase hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj trdoto</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="45"/>
         <source>Improve shelf stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj obstojnost</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="47"/>
         <source>Optimize for frozen storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiziraj za shranjevanje v zamrzovalniku</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="49"/>
         <source>Increase finished protein quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj kakovost beljakovin v končani vabi</translation>
     </message>
     <message>
         <location filename="../src/optimizer/Suggestions.cpp" line="51"/>
         <source>Optimize recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiziraj recept</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5263,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="182"/>
         <source>Batch history recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="183"/>
@@ -5208,12 +5271,15 @@ Vse pravice pridržane.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="185"/>
         <source>Batch history not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij ni obnovljena</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="186"/>
@@ -5221,7 +5287,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana in nobene njene varnostne kopije ni bilo mogoče prebrati.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="189"/>
@@ -5229,23 +5298,27 @@ The history starts empty; its batches are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The history starts empty; its batches are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je bila poškodovana in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Zgodovina se začne prazna; njene proizvodne serije so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="192"/>
         <source>Batch history is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovina proizvodnih serij je poškodovana in je ni bilo mogoče odstaviti.
+Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="218"/>
         <source>The batch history file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zgodovine proizvodnih serij je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/BatchHistoryFile.cpp" line="251"/>
         <source>Could not open the batch history file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke zgodovine proizvodnih serij ni bilo mogoče odpreti: %1</translation>
     </message>
 </context>
 <context>
@@ -6130,17 +6203,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="19"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišča recepta ni mogoče analizirati.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="21"/>
         <source>Boilie optimizer received non-boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator boilijev je prejel vrsto vabe, ki ni boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/BoilieOptimizer.cpp" line="44"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršitve:</translation>
     </message>
 </context>
 <context>
@@ -6148,7 +6221,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
@@ -6159,7 +6232,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="16"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="17"/>
@@ -6179,7 +6252,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="19"/>
         <source>Very hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="20"/>
@@ -6209,12 +6282,12 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="24"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="25"/>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo stabilno</translation>
     </message>
 </context>
 <context>
@@ -6223,17 +6296,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
         <source>Wafter Development Advisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalec za razvoj wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled. Recept ni bil spremenjen. Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna priporočila Balanced in HNV samo za branje za izbrano analizo boilija kot kandidata za wafter.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
@@ -6258,17 +6331,17 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
         <source>Availability: %1 · Confidence: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost: %1 · zanesljivost: %2 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna analitična omejitev</translation>
     </message>
 </context>
 <context>
@@ -6276,49 +6349,49 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="110"/>
         <source>Wafter candidate analysis is available for this composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter je na voljo za to sestavo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="113"/>
         <source>Confidence-limited Wafter candidate analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter z omejeno zanesljivostjo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="116"/>
         <source>Candidate analysis unavailable: insufficient analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata ni na voljo: premalo analitičnih dokazov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="119"/>
         <source>Wafter candidate analysis is not applicable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter ni uporabna.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="166"/>
         <source>Stop Wafter candidate analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi analizo kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="141"/>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="167"/>
         <source>Analyze as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj kot kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="159"/>
         <source>Optional Wafter Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbirna analiza wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="163"/>
         <source>Analyze this Boilie formulation as a potential Wafter without changing or duplicating the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizirajte to recepturo boilija kot možen wafter, ne da bi recept spremenili ali podvojili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/BoilieWafterCandidateSection.cpp" line="170"/>
         <source>When enabled, evaluates the same composition with the Wafter analytical pipeline. The original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, se ista sestava oceni z analitičnim postopkom za wafter. Izvirni recept ostane boili.</translation>
     </message>
 </context>
 <context>
@@ -6326,12 +6399,12 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
         <source>Exceptional</source>
-        <translation type="unfinished"></translation>
+        <translation>Izjemno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
         <source>Very Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
@@ -6917,27 +6990,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="118"/>
         <source>Cannot read the ingredient table %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele sestavin %1 ni mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="263"/>
         <source>it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>je prazna.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="265"/>
         <source>it has only a header row.</source>
-        <translation type="unfinished"></translation>
+        <translation>ima samo vrstico z glavo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="267"/>
         <source>no row passed the checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>nobena vrstica ni prestala preverjanj.</translation>
     </message>
     <message>
         <location filename="../src/catalog/ClassifiedCatalogCsv.cpp" line="269"/>
         <source>The ingredient table %1 has no usable row: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela sestavin %1 nima uporabne vrstice: %2</translation>
     </message>
 </context>
 <context>
@@ -6945,32 +7018,32 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni profil:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj brez skupnega profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi drug profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
@@ -6980,17 +7053,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni skupnega profila – samo neposredna primerjava.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · različica %2 · ciljev: %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbranega profila »%1« ni v nalagalniku.</translation>
     </message>
 </context>
 <context>
@@ -6999,12 +7072,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="73"/>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="100"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoč</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="140"/>
         <source>This action is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>To dejanje ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ContextHelpButton.cpp" line="155"/>
@@ -7017,62 +7090,62 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišče analize ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite sestavino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrana sestavina ni v receptu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite pozitivno količino za dodajanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina ne sme biti negativna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite nadomestno sestavino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna in nadomestna sestavina se morata razlikovati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite pozitivno nadomestno količino.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkusi padajočih donosov zahtevajo vsaj dva koraka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koraki morajo biti pozitivni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo zaženite analizo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultatov padajočih donosov ni mogoče uporabiti neposredno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
@@ -7082,12 +7155,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načina padajočih donosov ni mogoče uporabiti kot eno spremembo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vrste spremembe ni mogoče uporabiti.</translation>
     </message>
 </context>
 <context>
@@ -7096,7 +7169,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
         <source>Controlled Ingredient Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadzorovana analiza sestavine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
@@ -7111,7 +7184,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Change ingredient amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni količino sestavine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
@@ -7121,7 +7194,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Step-by-step amount increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Postopno povečevanje količine</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
@@ -7146,22 +7219,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>slightly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>nekoliko višje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
         <source>clearly higher</source>
-        <translation type="unfinished"></translation>
+        <translation>jasno višje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>slightly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>nekoliko nižje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
         <source>clearly lower</source>
-        <translation type="unfinished"></translation>
+        <translation>jasno nižje</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
@@ -7196,12 +7269,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Fat and oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Attraction signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
@@ -7212,7 +7285,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljano</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
@@ -7223,13 +7296,13 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančno</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
@@ -7240,25 +7313,25 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>Replacement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestitev:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>Before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prej:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
         <source>After:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potem:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
@@ -7268,82 +7341,82 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
         <source>Recipe presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotnost v receptu</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
-        <translation type="unfinished"></translation>
+        <translation>(koliko analize temelji na podatkih kataloga namesto na privzetih vrednostih; ni ocena kakovosti)</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišče vsebuje nerazrešene ali ocenjene podatke o sestavinah; razlike vpliva ostanejo številčne, vendar so podporni dokazi manj zanesljivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
         <source>Recipe profile changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremembe profila recepta:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
         <source>Formula effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinki na formulo:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
         <source>Additional amount keeps helping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna količina še naprej pomaga:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>no — extra amount adds less and less</source>
-        <translation type="unfinished"></translation>
+        <translation>ne – dodatna količina prinaša vse manj</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorilo:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
         <source>Advanced diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredna diagnostika</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preizkus:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
         <source>Largest score-stage changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje spremembe stopenj ocene:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
         <source>Attribution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripis:</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
         <source>Diminishing returns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Padajoči donosi:</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="17"/>
@@ -7353,17 +7426,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
         <source>Analyze removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj odstranitev</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
         <source>Analyze quantity change</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj spremembo količine</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
         <source>Analyze replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiziraj nadomestitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
@@ -7374,12 +7447,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporaba recepta iz laboratorija ni speljana v proizvodnjo. Spremembo najprej kopirajte v Moje recepte ali jo uporabite iz zavihka Recepti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept se je spremenil, medtem ko je bila analiza odprta. Nič ni bilo uporabljeno.</translation>
     </message>
 </context>
 <context>
@@ -7594,98 +7667,98 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="84"/>
         <source>Eligible</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="86"/>
         <source>Eligible with partial evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravičeno z delnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="88"/>
         <source>Historical result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinski rezultat</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="92"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="99"/>
         <source>Recommendation supported by complete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo, podprto s popolnimi podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="103"/>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="160"/>
         <source>Historical evidence coverage is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z zgodovinskimi dokazi ni znana</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="107"/>
         <source>This recommendation could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tega priporočila ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="114"/>
         <source>%1 (based on partial ingredient data)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (na podlagi delnih podatkov o sestavinah)</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="116"/>
         <source>%1 could not be evaluated because required ingredient data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ni bilo mogoče oceniti, ker zahtevani podatki o sestavinah niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="118"/>
         <source>This historical limiting-factor result has no recorded coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta zgodovinski rezultat omejujočega dejavnika nima zabeležene pokritosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="127"/>
         <source>Required data is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtevani podatki niso na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="132"/>
         <source>Missing data was not treated as zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki niso bili obravnavani kot nič</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="137"/>
         <source>Recommendation based on partial data</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo na podlagi delnih podatkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="146"/>
         <source>%1 of %2 required properties were available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je bilo %1 od %2 zahtevanih lastnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="151"/>
         <source>Recommendation based on %1% recipe-weight coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo na podlagi %1 % pokritosti teže recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/EvidenceTexts.cpp" line="162"/>
         <source>This conclusion uses a conversion fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sklep uporablja nadomestno pretvorbo</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="38"/>
         <source>Evaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeni cilji</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="40"/>
         <source>Some objectives could not be evaluated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterih ciljev ni bilo mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/optimizer/ObjectiveEvidence.cpp" line="43"/>
         <source>Unevaluated objectives</source>
-        <translation type="unfinished"></translation>
+        <translation>Neocenjeni cilji</translation>
     </message>
 </context>
 <context>
@@ -7698,12 +7771,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="34"/>
         <source>Very Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo lahko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="35"/>
         <source>Soft boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehak boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
@@ -7713,17 +7786,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="36"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="37"/>
         <source>Medium soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednje mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="38"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajno</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="39"/>
@@ -7734,7 +7807,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
         <source>Harder to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Težje za valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="41"/>
@@ -7746,7 +7819,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="43"/>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="48"/>
         <source>Difficult rolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Težko valjanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="44"/>
@@ -7757,7 +7830,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/water/DoughHardnessPredictor.cpp" line="49"/>
         <source>Rock hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamnito trdo</translation>
     </message>
 </context>
 <context>
@@ -8090,17 +8163,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="107"/>
         <source>Too much egg powder (structure too hard / rubbery)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveč jajc v prahu (struktura pretrda / gumijasta)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanice za pop-upe običajno uporabljajo vodo namesto jajc. Predlagana tekočina: ~%1 ml vode.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo za boili: strukturno izhodišče (~7 jajc) z manjšo prilagoditvijo hidracije in obremenitvijo suhe mešanice (vezivo/žita, beljakovine, hrana za ptice, vlaknine); rahla korekcija za vezavo/olje → %1 jajc (~%2 ml tekoče faze).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
@@ -8135,7 +8208,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
@@ -8145,22 +8218,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="45"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Very Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo dolgo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="47"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
@@ -8180,7 +8253,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="49"/>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PerformanceEngines.cpp" line="51"/>
@@ -8217,7 +8290,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje in sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
@@ -8247,13 +8320,13 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoča faza</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
-        <translation type="unfinished"></translation>
+        <translation>Valjanje in obdelovalnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
@@ -8275,12 +8348,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Adequate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadostno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Developing</source>
-        <translation type="unfinished"></translation>
+        <translation>V razvoju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
@@ -8291,17 +8364,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Imbalanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuravnoteženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>V nasprotju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
@@ -8311,52 +8384,52 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Well expressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro izraženo</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Partially restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno omejeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Strongly restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Močno omejeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
         <source>Supported by other systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Podprto z drugimi sistemi</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
         <source>Unknown expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznana izraženost</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Restricts</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejuje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteži</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
         <source>Competes with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekmuje z</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
         <source>Depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Je odvisen od</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
@@ -8366,12 +8439,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
@@ -8381,162 +8454,162 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro neznano</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="67"/>
         <source>How firm and coherent the boiled bait is: the starch, protein and fibre skeleton that keeps its shape in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako čvrsta in povezana je kuhana vaba: ogrodje iz škroba, beljakovin in vlaknin, ki ohranja obliko v vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="69"/>
         <source>How well heat-set proteins, gluten, starch and gums hold the particles together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako dobro beljakovine, ki se strdijo pri segrevanju, gluten, škrob in gumiji držijo delce skupaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="71"/>
         <source>How open and porous the bait is, which lets water in and attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako odprta in porozna je vaba, kar spušča vodo noter in atraktante ven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="73"/>
         <source>How attractors leave the bait over time once it lies in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako atraktanti sčasoma zapuščajo vabo, ko leži v vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="75"/>
         <source>The share of the mix that dissolves and carries taste into the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež mešanice, ki se raztopi in prenaša okus v vodo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="77"/>
         <source>The taste and smell signal that draws carp to the bait and makes them feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal okusa in vonja, ki privabi krapa k vabi in ga spodbudi k hranjenju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="79"/>
         <source>The food value of the finished bait: protein, fat and their balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vrednost končane vabe: beljakovine, maščobe in njihovo ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="81"/>
         <source>How easily carp can digest the bait, from the protein sources, cooking and fat load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako lahko krap prebavi vabo, glede na vire beljakovin, kuhanje in obremenitev z maščobami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="83"/>
         <source>The oils, syrups and extracts in the mix and how they sit in the dough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olja, sirupi in ekstrakti v mešanici ter kako so porazdeljeni v testu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="85"/>
         <source>How the paste handles: whether it rolls smoothly without cracking or sticking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako se testo obnaša: ali se gladko valja brez pokanja ali lepljenja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="87"/>
         <source>How long the bait keeps: water activity, acidity, preservatives and antioxidants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako dolgo je vaba obstojna: aktivnost vode, kislost, konzervansi in antioksidanti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="89"/>
         <source>Whether the bait sinks, hovers or floats, from trapped air and light or dense materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali vaba tone, lebdi ali plava, zaradi ujetega zraka ter lahkih ali gostih materialov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna vezava v zaprti matrici zadrži del sproščanja topnih atraktantov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljano iz ocen vezave in poroznosti; sproščanje v vodi ni bilo izmerjeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna vezava v zelo gosti matrici zadrži večino topnih atraktantov zaklenjenih v vabi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veziva so naložena čez potrebe testa (prekomerna vezava) ali pa učinek veziva izniči druga sestavina, zato je sistem vezave v nasprotju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
         <source>Based on documented ingredient relationships, not on a measured texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podlagi dokumentiranih odnosov med sestavinami, ne izmerjene teksture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="95"/>
         <source>The attraction is strong, but restricted release means less of it reaches the water early on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privlačnost je močna, vendar zaradi omejenega sproščanja v vodo sprva pride manj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="96"/>
         <source>Release over time is estimated from the recipe, not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje skozi čas je ocenjeno iz recepta, ne izmerjeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="97"/>
         <source>An open matrix lets water in and carries the attractors out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprta matrica spušča vodo noter in odnaša atraktante ven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="98"/>
         <source>Documented ingredient pairings in the soluble part of the mix reinforce the attraction signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentirane kombinacije sestavin v topnem delu mešanice okrepijo signal privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="99"/>
         <source>Ingredient pairings are documented knowledge, not a measured response of fish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinacije sestavin so dokumentirano znanje, ne izmerjen odziv rib.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="100"/>
         <source>A very firm structure slows the release of the attractors it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo čvrsta struktura upočasni sproščanje atraktantov, ki jih vsebuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="101"/>
         <source>The effect of firmness on release is an estimate from bait practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek čvrstosti na sproščanje je ocena iz prakse izdelave vab.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="102"/>
         <source>The liquid part of the mix carries dissolved attractors and supports solubility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči del mešanice prenaša raztopljene atraktante in podpira topnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="103"/>
         <source>A firm structure keeps trapped air and light materials in place, which holds the buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrsta struktura drži ujeti zrak in lahke materiale na mestu, kar ohranja plovnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="104"/>
         <source>A high oil load coats the particles and slows digestion of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika obremenitev z olji obda delce in upočasni prebavo vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="105"/>
         <source>The oil effect on digestion is estimated from the oil score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek olja na prebavo je ocenjen iz ocene olja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="106"/>
         <source>Protein or fat data cover only part of the finished bait; nutrition is judged on the ingredients that have data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki o beljakovinah ali maščobah pokrivajo le del končane vabe; prehrana se presoja na sestavinah, ki imajo podatke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="107"/>
         <source>Preservation is shown as limited because shelf-life data are not part of this analysis yet; this is a gap in the data, not a fault of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzerviranje je prikazano kot omejeno, ker podatki o obstojnosti še niso del te analize; to je vrzel v podatkih, ne napaka recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="108"/>
         <source>Water activity, pH and preservative effect are not measured for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivnost vode, pH in učinek konzervansov za ta recept niso izmerjeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
@@ -8561,43 +8634,43 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
         <source>Nutrition evidence is partial: recipe nutrition signals are present, but this functional system still needs finished protein and fat coverage together before it can be fully evaluated. Broader amino or digestibility cards elsewhere do not by themselves complete this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o prehrani so delni: prehranski signali recepta so prisotni, vendar ta funkcionalni sistem potrebuje hkratno pokritost beljakovin in maščob končane vabe, preden ga je mogoče v celoti oceniti. Širše kartice aminokislin ali prebavljivosti drugje same po sebi ne dopolnijo tega sistema.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrane še ni mogoče oceniti, ker dokazi o pokritosti beljakovin in maščob končane vabe za ta funkcionalni sistem niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni na voljo ocenjenih funkcionalnih sistemov.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinki med sistemi</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="291"/>
         <source>Evidence completeness: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolnost dokazov: %1 %</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="342"/>
         <source>Strongest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejše: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="344"/>
         <source>Limited: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="346"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasprotje: %1</translation>
     </message>
 </context>
 <context>
@@ -8605,132 +8678,132 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o prehrani so delni: povezani prehranski signali so prisotni, vendar je pred popolno oceno tega funkcionalnega sistema še vedno potrebna hkratna pokritost beljakovin in maščob končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrane še ni mogoče oceniti, ker dokazi o pokritosti beljakovin in maščob končane vabe za ta funkcionalni sistem niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema %1 ni mogoče oceniti, ker zahtevani dokazi niso na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 – jasno se izraža v končani vabi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, vendar ga drugi deli mešanice delno zadržujejo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, vendar mu preostanek mešanice preprečuje, da bi se pokazal v vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 – prenašajo ga drugi deli mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: v tem receptu %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lahko omeji izraženost sistema %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izraženost sistema %1 lahko omejijo drugi sistemi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejši ocenjeni sistemi: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov za opis prevladujočega kompromisa med sistemi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept je močan pri %1, medtem ko je izraženost %2 lahko omejena z drugimi sistemi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept je močan pri %1, brez zaznanih večjih omejitev izraženosti med sistemi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi funkcionalnih sistemov so nepopolni; odsotnost dokazov se ne obravnava kot odpoved sistema.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ni uporaben za trenutno vrsto vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem %1 ni uporaben za to vrsto vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni dokazov, ki bi omogočali oceno sistema %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost ni na voljo, ker manjkajo ustrezni analitični dokazi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je zmanjšana, ker so podporni dokazi o odnosih eksperimentalni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je nizka, ker je pokritost z dokazi omejena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je zmerna, ker je pokritost z dokazi delna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podpirajo dokazi o aktivnih interakcijah sestavin na področjih privlačnosti ali topnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je visoka, ker je analitična pokritost za ta sistem popolna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je zmerna na podlagi razpoložljivih analitičnih dokazov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost sistemov: popolna %1, delna %2, omejena %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
@@ -8755,7 +8828,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost funkcionalnih sistemov je %1.</translation>
     </message>
 </context>
 <context>
@@ -8763,12 +8836,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
         <source>Current Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni dokazi funkcionalnih sistemov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
         <source>Strongest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejše</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
@@ -8778,17 +8851,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>V nasprotju</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
         <source>Evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
         <source>Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi funkcionalnih sistemov</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
@@ -9109,258 +9182,258 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Še ni izbranih sestavin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite referenčne in predlagane sestavine za oceno ravnovesja recepta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka pokritost z viri beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju beljakovinske sestavine, na primer morskih, mlečnih ali rastlinskih beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Raznolikost veziv je majhna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsa strukturna podpora trenutno izhaja iz ozkega nabora veziv.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s strukturnimi vezivi je majhna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju strukturne podpore iz kategorije veziv.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Topna privlačnost je morda omejena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju topne tekočine ali razreda hidroliziranih atraktantov.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s tekočo hrano je omejena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju razreda tekoče hrane za podporo cilju privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka strukturna podpora vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju tehnoloških materialov za vabe za trnek za strukturo ali plovnost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija hidrolizatov je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju koncentracije hidrolizatov; več izbir spada v ta razred.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija hrane za ptice je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju koncentracije hrane za ptice; več izbir spada v ta razred.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija veziv je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju koncentracije veziv; strukturna podpora je zgoščena v enem razredu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija arom v prahu je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju koncentracije arom v prahu iz istega razreda.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija sestavin je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več izbranih sestavin ima isto sekundarno kategorijo.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o zmanjšanju koncentracije hidrolizatov glede na preostanek mešanice.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilu z veliko olja manjka topna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbira poudarja olja ali visokoenergijske materiale brez dovolj topne privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarek na beljakovinah lahko prehiti plasti privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju topne privlačnosti za uravnoteženje izbire z veliko beljakovinami.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil za hladno vodo proti izbiri z veliko olja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujejo težka olja, medtem ko je topna podpora za hladno vodo omejena.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarek na gostih vezivih za profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujejo gosta veziva; za profil hladne vode razmislite o več topne podpore.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustrezna topna podpora za profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topni ali hidrolizirani materiali so usklajeni z izbranim profilom hladne vode.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri energije so prisotni za profil tople vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olja ali energijski materiali so za profil tople vode prisotni skupaj z beljakovinami.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja, združljiva z obstojnostjo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izbrani cilj obstojnosti so prisotne sestavine za konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilju obstojnosti manjka podpora konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izbrani cilj obstojnosti razmislite o dodajanju sestavine iz razreda konzervansov.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan profil morskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>V izbiri je več sestavin morskega razreda.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlična pokritost s topno privlačnostjo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbranih je več topnih ali hidroliziranih materialov za privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena raznolikost beljakovin</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z beljakovinami obsega več kot eno glavno družino beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora arom je prisotna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za izbrani profil so vključene sestavine iz razreda arom.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora arom je omejena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodajanju sestavine iz razreda arom, ki ustreza izbranemu profilu okusa.</translation>
     </message>
 </context>
 <context>
@@ -9368,98 +9441,98 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno za izbrani profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno za izbrani profil tople vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira izbrani cilj privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira daljše cilje obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivo z varčnim proračunom</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreza izbrani preferenci izločanja</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreza morskemu slogu recepta</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo v vaši zalogi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Označeno kot priljubljeno</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo topno</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizirano</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Naravni atraktant</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato z aminokislinami</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Na osnovi kvasa</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Označeno za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski vir</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloga veziva</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka energija</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
@@ -9469,113 +9542,113 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred ribje moke</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekoči kvas</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred mlečnih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi morskih beljakovin, primerni za trenutni slog</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrano iz glavne kategorije Morsko</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Viri mlečnih beljakovin za hranilne osnove</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti rastlinskih in semenskih beljakovin</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključuje topne morske beljakovine in tekoče atraktante</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine, označene kot naravni atraktanti ali bogate z aminokislinami</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna veziva za celovitost testa</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Energijsko usmerjena olja in sorodni viri</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno za izbrani profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarja topne in hidrolizirane materiale</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali za aromo, ki ustrezajo izbranemu profilu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiali za strukturo in plovnost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni nosilci za strukturo osnovne mešanice</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi hrane za ptice za volumen in teksturo</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanje razreda taksonomije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno, ker:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
@@ -9643,17 +9716,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Način: prosti eksperiment</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN tega recepta ne bo usmerjal proti fiksnemu cilju.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta način uporabite pri prostem eksperimentiranju s sestavinami iz kataloga.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
@@ -9680,12 +9753,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proračun se pri tem usmerjanju ne upošteva.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
@@ -9695,7 +9768,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dajte prednost cenejšim osnovnim sestavinam in se izogibajte dragim atraktantom, razen če so nujni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
@@ -9705,7 +9778,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežite učinkovitost z realnimi stroški sestavin.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
@@ -9715,12 +9788,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovolite dražje sestavine, kjer prinašajo jasno funkcionalno korist.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proračun:</translation>
     </message>
 </context>
 <context>
@@ -10233,67 +10306,67 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="23"/>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="107"/>
         <source>Hookbait Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="24"/>
         <source>Wafter Candidate Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza kandidata za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="25"/>
         <source>Context: Native Wafter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: pravi wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="26"/>
         <source>Context: Native Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: pravi pop-up</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="28"/>
         <source>Context: Boilie analyzed as Wafter candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst: boili, analiziran kot kandidat za wafter</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="30"/>
         <source>Evaluates Wafter mechanical and biological behavior for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceni mehansko in biološko vedenje wafterja za ta recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="33"/>
         <source>Evaluates Popup mechanical and biological behavior. Lift and stability are part of mechanical viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceni mehansko in biološko vedenje pop-upa. Vzgon in stabilnost sta del mehanske izvedljivosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="36"/>
         <source>Temporary analytical view of this Boilie as a Wafter candidate. The original recipe is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasni analitični prikaz tega boilija kot kandidata za wafter. Izvirni recept je nespremenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="39"/>
         <source>Original recipe remains a Boilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvirni recept ostane boili.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="41"/>
         <source>Original Boilie Recipe Quality remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost izvirnega recepta za boili ostane nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="43"/>
         <source>No recipe was converted or duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben recept ni bil pretvorjen ali podvojen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="45"/>
         <source>Mechanical and Biological Performance are separate analytical dimensions. They are not combined into one score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska in biološka učinkovitost sta ločeni analitični razsežnosti. Ne združujeta se v eno oceno.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitAnalysisV2Section.cpp" line="48"/>
         <source>Signal Advantage is not shown for the same-composition candidate. A distinct hookbait and feeding-bait formulation is required for a meaningful comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prednost signala za kandidata z isto sestavo ni prikazana. Za smiselno primerjavo je potrebna ločena receptura vabe za trnek in vabe za krmljenje.</translation>
     </message>
 </context>
 <context>
@@ -10548,47 +10621,47 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
         <source>%1: Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ni uporabno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vrsta %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
         <source>%1 lift %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vzgon %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 buoyancy %2 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 plovnost %2 odstotkov</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
         <source>%1 physics confidence %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fizikalna zanesljivost %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 target %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cilj %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilji za pop-up in wafter opisujejo različno nameravano vedenje, zato so njihova stanja ciljev prikazana ločeno in ne razvrščena med seboj. Trenutne vrednosti, zanesljivost in dokazi ostanejo na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost s ciljem je prikazana za vsak recept, kjer obstaja sprejet cilj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
         <source>Hookbait comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava vab za trnek</translation>
     </message>
 </context>
 <context>
@@ -10602,17 +10675,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="45"/>
         <source>Buoyancy %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovnost %1 %</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="48"/>
         <source>Confidence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost %1</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="49"/>
         <source>Evidence E%1 · Est%2 · M%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi I%1 · O%2 · M%3</translation>
     </message>
     <message>
         <location filename="../src/compare/HookbaitCompareSides.cpp" line="54"/>
@@ -10641,215 +10714,215 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta rezultat?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>What changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj se je spremenilo?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se ta kandidat za wafter tako vede</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta sprememba pomaga</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
         <source>No material analytical trade-off was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni zaznanega bistvenega analitičnega kompromisa.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept ni bil spremenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>Release is not the same as structural breakdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje ni isto kot strukturni razpad.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
         <source>Mechanical viability remains limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska izvedljivost ostaja omejena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
         <source>Biological Performance remains effectively unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološka učinkovitost ostaja praktično nespremenjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
         <source>Candidate analysis only — no recipe conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analiza kandidata – brez pretvorbe recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
         <source>No conversion is implied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretvorba ni predvidena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>Unresolved limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerazrešena omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni prag omejuje mehansko učinkovitost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
         <source>Strongest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejša skupina mehanskih prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
         <source>Weakest Mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najšibkejša skupina mehanskih prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
         <source>Strongest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejša skupina bioloških prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
         <source>Weakest Biological contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najšibkejša skupina bioloških prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
         <source>Intended analytical goal of this recommendation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameravani analitični cilj tega priporočila.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
         <source>The proposed formulation changes drive the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagane spremembe recepture določajo napovedani rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
         <source>The proposed operation drives the projected result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagana operacija določa napovedani rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
         <source>Main projected improvement from existing before/after evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna napovedana izboljšava iz obstoječih dokazov prej/potem.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
         <source>The mandatory gate changes based on the projected summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni prag se spremeni glede na napovedani povzetek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
         <source>Opposing meaningful metric changes were detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznane so nasprotne pomembne spremembe meril.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljenost profila na podlagi obveznih pragov in dokazov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
         <source>Mandatory profile gates are not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni pragovi profila niso doseženi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
         <source>Largest advisory target deviation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje svetovalno odstopanje od cilja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Že usklajeno – nepotrebne spremembe niso predlagane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
         <source>No safe improvement was found under existing safeguards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z obstoječimi varovali ni bilo mogoče najti varne izboljšave.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehansko oviro je treba odpraviti pred razvojnimi koraki.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
         <source>Confidence limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Signal Advantage comparison summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek primerjave prednosti signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
         <source>An active score adjustment is limiting the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivna prilagoditev ocene omejuje rezultat.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
         <source>High soluble release with low structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko topno sproščanje z majhnim tveganjem strukturnega razpada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoko topno sproščanje s povečanim tveganjem strukturnega razpada.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
         <source>Low soluble release with strong structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizko topno sproščanje z močnim strukturnim zadrževanjem.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled. Recept ni bil spremenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
         <source>Primary strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna prednost</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
         <source>Not field calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni umerjeno na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Finished density was not measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gostota končane vabe ni bila izmerjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Four-checkpoint analytical model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitični model s štirimi kontrolnimi točkami.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
@@ -10874,17 +10947,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>Confidence capped at 55%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost je omejena na 55 %.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>No exact-duration guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez jamstva natančnega trajanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez napovedi odziva rib.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
@@ -11034,7 +11107,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-only signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal samo iz arome</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
@@ -11074,27 +11147,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Insufficient physical or release evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo fizikalnih dokazov ali dokazov o sproščanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Biological evidence is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološki dokazi so omejeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativno ohranjanje plovnosti pri ničelnem izhodišču ni določeno.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
         <source>No exact mass-loss claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez trditve o natančni izgubi mase.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact-duration claim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez trditve o natančnem trajanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
@@ -11119,7 +11192,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires a future calibrated time model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
@@ -11204,32 +11277,32 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
         <source>Mandatory blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezna ovira</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
         <source>Gate repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag popravljen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
         <source>Projected improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana izboljšava</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
         <source>Remains effectively unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostaja praktično nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
@@ -11239,27 +11312,27 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
         <source>Unsupported claim withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta trditev je zadržana</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
         <source>Intended analytical goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameravani analitični cilj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
         <source>Secondary effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranski učinek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
         <source>Analytical preview only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
@@ -11269,22 +11342,22 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
         <source>%1: contribution %2 → %3 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prispevek %2 → %3 toč.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
         <source>%1: contribution %2 pts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prispevek %2 toč.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
         <source>%1: %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
@@ -11294,7 +11367,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
         <source>Gate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag: %1</translation>
     </message>
 </context>
 <context>
@@ -11302,17 +11375,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="117"/>
         <source>Why this Wafter candidate behaves this way</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj se ta kandidat za wafter tako vede</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="118"/>
         <source>Why this result?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta rezultat?</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationSection.cpp" line="150"/>
         <source>Detailed explanation is limited because supporting metric evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobna razlaga je omejena, ker so podporni dokazi meril nepopolni.</translation>
     </message>
 </context>
 <context>
@@ -11321,7 +11394,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="47"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="114"/>
         <source>Select feeding Boilie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite boili za krmljenje ...</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="102"/>
@@ -11331,33 +11404,33 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="105"/>
         <source>Select a feeding Boilie to compare biological signal against this hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite boili za krmljenje, da primerjate biološki signal s to vabo za trnek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="106"/>
         <source>Select a feeding Boilie session to compare biological signal profiles. No feed is selected by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite sejo boilija za krmljenje, da primerjate profile bioloških signalov. Privzeto ni izbrana nobena krma.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="108"/>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="109"/>
         <source>Remove comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani primerjavo</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="111"/>
         <source>Clears the selected feeding Boilie and disables the signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti izbrani boili za krmljenje in onemogoči primerjavo prednosti signala.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="116"/>
         <source>Feeding Boilie selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbira boilija za krmljenje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitFeedContextSelector.cpp" line="117"/>
         <source>Eligible feeding Boilie sessions for biological signal advantage comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustrezne seje boilija za krmljenje za primerjavo prednosti biološkega signala.</translation>
     </message>
 </context>
 <context>
@@ -11620,7 +11693,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
         <source>Relative buoyancy tendency</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
@@ -11635,53 +11708,53 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Težnja k plovnosti je prikazana samo kot informativna velikost. Aktivni merodajni cilj ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kakovostna napoved. Natančna sila vzgona ni izračunana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
         <source>Hook weight is not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teža trnka ni modelirana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Bait diameter is not included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premer vabe ni vključen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Limited ingredient physics data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeni fizikalni podatki o sestavinah.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Most ingredient physics are estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večina fizikalnih lastnosti sestavin je ocenjena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>No calibrated target is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjen cilj ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Qualitative prediction only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kakovostna napoved.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
         <source>Qualitative prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovostna napoved</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
         <source>hook and diameter are not modelled</source>
-        <translation type="unfinished"></translation>
+        <translation>trnek in premer nista modelirana</translation>
     </message>
 </context>
 <context>
@@ -11700,12 +11773,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="54"/>
         <source>Model limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitve modela</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="82"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umerjen ciljni prikaz ni prikazan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="87"/>
@@ -11720,7 +11793,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="94"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljivost s ciljem: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/HookbaitPerformanceSummaryWidget.cpp" line="96"/>
@@ -12513,73 +12586,73 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="88"/>
         <source>Mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni cilji niso doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="90"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="92"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="101"/>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="108"/>
         <source>Evidence insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="103"/>
         <source>1 mandatory target not met</source>
-        <translation type="unfinished"></translation>
+        <translation>1 obvezni cilj ni dosežen</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="105"/>
         <source>%1 mandatory targets not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedoseženi obvezni cilji: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="107"/>
         <source>All mandatory gates met</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi obvezni pragovi so doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="132"/>
         <source>Emphasizes naturally derived soluble biological signal while maintaining mandatory hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarja topen biološki signal naravnega izvora ob ohranjanju obvezne uporabnosti vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="134"/>
         <source>Emphasizes balanced physical behavior, controlled release and dependable structural performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poudarja uravnoteženo fizikalno vedenje, nadzorovano sproščanje in zanesljivo strukturno učinkovitost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="136"/>
         <source>Readiness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljenost: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="139"/>
         <source>Suitable for formulations designed around naturally derived soluble signals, hydrolysates, amino acids and food-based attraction while retaining hookbait viability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno za recepture, zasnovane okoli topnih signalov naravnega izvora, hidrolizatov, aminokislin in privlačnosti na osnovi hrane, ob ohranjeni uporabnosti vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="142"/>
         <source>Suitable for users seeking controlled release, structural dependability and balanced hookbait behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerno za uporabnike, ki želijo nadzorovano sproščanje, strukturno zanesljivost in uravnoteženo vedenje vabe za trnek.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="144"/>
         <source>Target bands are provisional analytical guides. They are not guarantees of fish response or exact field duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni pasovi so začasna analitična vodila. Ne jamčijo odziva rib ali natančnega trajanja na terenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfileCard.cpp" line="147"/>
         <source>%1 profile. Readiness %2. %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1. Pripravljenost %2. %3.</translation>
     </message>
 </context>
 <context>
@@ -12587,12 +12660,12 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="74"/>
         <source>Hookbait Target Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni profili vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitTargetProfilesSection.cpp" line="77"/>
         <source>Balanced and HNV analytical target profiles for the current hookbait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitična ciljna profila Balanced in HNV za trenutno vabo za trnek.</translation>
     </message>
 </context>
 <context>
@@ -12923,47 +12996,47 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="80"/>
         <source>Mechanical performance is materially stronger than biological performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska učinkovitost je pri tej recepturi bistveno močnejša od biološke.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="83"/>
         <source>Biological performance is materially stronger than mechanical performance for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biološka učinkovitost je pri tej recepturi bistveno močnejša od mehanske.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="86"/>
         <source>Mechanical and biological performance are relatively balanced for this formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehanska in biološka učinkovitost sta pri tej recepturi razmeroma uravnoteženi.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="94"/>
         <source>%1 is the strongest mechanical contribution group.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je najmočnejša skupina mehanskih prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="106"/>
         <source>%1 is a limiting biological contribution area.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je omejujoče področje bioloških prispevkov.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="111"/>
         <source>Nutritional and amino quality remains comparatively strong on the biological side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranska in aminokislinska kakovost ostaja na biološki strani razmeroma močna.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="120"/>
         <source>Structural retention evidence is stronger than soluble release potential.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o strukturnem zadrževanju so močnejši od potenciala topnega sproščanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="123"/>
         <source>Soluble release potential exceeds structural retention evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencial topnega sproščanja presega dokaze o strukturnem zadrževanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitWhyResultSummary.cpp" line="130"/>
         <source>Release is low on the absolute scale but remains within Balanced and HNV target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje je na absolutni lestvici nizko, vendar ostaja v ciljnih razponih Balanced in HNV.</translation>
     </message>
 </context>
 <context>
@@ -12971,28 +13044,28 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="58"/>
         <source>Complete protein amino profile available. Used for estimated limiting-amino analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je popoln aminokislinski profil beljakovin. Uporablja se za oceno omejujočih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="62"/>
         <source>Hydrolysate estimate. Used cautiously in limiting-amino analysis and separately in Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidrolizata. Previdno se uporablja v analizi omejujočih aminokislin in ločeno v privlačnosti prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="66"/>
         <source>Free amino compound. Not used as complete protein profile; contributes to Free Amino Attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta aminokislinska spojina. Ne uporablja se kot popoln beljakovinski profil; prispeva k privlačnosti prostih aminokislin.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="70"/>
         <source>No amino profile available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aminokislinski profil ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="76"/>
         <location filename="../src/catalog/IngredientAmino.cpp" line="208"/>
         <source>Unknown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznan vir</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="77"/>
@@ -13003,7 +13076,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="82"/>
         <source>%1, %2 confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zanesljivost %2.</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="198"/>
@@ -13018,42 +13091,42 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="202"/>
         <source>Measured / lab data</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmerjeni / laboratorijski podatki</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="204"/>
         <source>User-entered profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil, ki ga je vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="237"/>
         <source>Intact protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremenjene beljakovine</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="239"/>
         <source>Hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="241"/>
         <source>Free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosta aminokislinska spojina</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="260"/>
         <source>Free AA</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste AK</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="262"/>
         <source>Hydro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidro</translation>
     </message>
     <message>
         <location filename="../src/catalog/IngredientAmino.cpp" line="264"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>
@@ -13071,7 +13144,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="194"/>
         <source>In stock (My Inventory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalogi (Moja zaloga)</translation>
     </message>
     <message>
         <location filename="../src/models/IngredientTableModel.cpp" line="196"/>
@@ -13091,17 +13164,17 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
         <source>Evidence-based functional information for bait formulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni podatki za sestavo vab, podprti z dokazi.</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <source>Practical</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktično</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnično</translation>
     </message>
 </context>
 <context>
@@ -13467,25 +13540,25 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="20"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="23"/>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj je to?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="21"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="24"/>
         <source>Why use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj jo uporabiti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="22"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="25"/>
         <source>In the dough</source>
-        <translation type="unfinished"></translation>
+        <translation>V testu</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="23"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="26"/>
         <source>During cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Med kuhanjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="24"/>
@@ -13499,7 +13572,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
         <source>Watch out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
@@ -13509,7 +13582,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava: %1</translation>
     </message>
 </context>
 <context>
@@ -13517,42 +13590,42 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
         <source>Comparisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjave</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
         <source>Short definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratka opredelitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
         <source>Primary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne funkcije</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
         <source>How It Works</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako deluje</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>Practical Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktična uporaba</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
         <source>Dough Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinki na testo</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>During Cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Med kuhanjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Finished Bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Končana vaba</translation>
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
@@ -13567,7 +13640,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
         <source>Compared with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava: %1</translation>
     </message>
 </context>
 <context>
@@ -13884,82 +13957,82 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopolnjujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergijsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odvisno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odvečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekmovalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagonistično</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogojno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora prebavi</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora topnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vezavi</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora izločanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora valjanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -13969,22 +14042,22 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehransko ravnovesje</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno aktivno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogoj ni izpolnjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -13994,293 +14067,293 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="55"/>
         <source>Not evaluable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni mogoče oceniti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain s prostimi aminokislinami tvori takšno mešanico spodbujevalcev, kot jo najdemo v naravni hrani, na katero se krap odzove močneje kot na vsako posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka nosi velik del privlačnosti v vezanih beljakovinah; dodani betain da hiter topen signal, medtem ko moka deluje počasi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetanova aroma se ujema z okusom mlečnih beljakovin, zato se aroma in prehranski signal skladata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT in betain sta sorodna spodbujevalca hranjenja; skupaj v majhnih odmerkih dajeta hiter, topen signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje iz semen se ujema s profilom semen in piškotov v osnovah iz hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivno sladilo že da sladko noto; dodaten sladkor v večji količini malo prispeva k privlačnosti, vabo pa zmehča.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kril doda okus rakov, bogat z glicinom, betainom in nukleotidi, širšemu signalu osnove iz ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra in kvasni ekstrakt oba vsebujeta slane proste aminokisline in nukleotide ter poglobita okus drug drugega.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inozinat in glutamat okrepita slani okus drug drugega; ali se krap odziva tako kot morske ribe, ni ugotovljeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolin in L-alanin sta med aminokislinami, ki jih krap najizraziteje okusi; skupaj pokrijeta več okusnih receptorjev.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprika v Robin Red in kvasni ekstrakt dajeta slani, pikantni profil, po katerem so znane vabe iz hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo soli zaokroži slani okus morskih mok; pri manj kot približno 2 odstotkih mešanice vabe ne naredi ostre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo sladkorja poudari naravno sladkost tigrovega oreška.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcij iz kalcijevega propionata ob stiku želira natrijev alginat, zato testo tvori grudice in se neenakomerno valja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej raztopite alginat in kalcijeve soli dodajte pozneje ali pa eno od njiju izpustite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko citronske kisline približa kazeinat njegovi izoelektrični točki, kjer se sesiri; testo postane zrnato in slabše veže.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčne beljakovine se pri kuhanju ali kuhanju na pari strdijo v gel in zaklenejo delce zdroba v čvrsto, enakomerno skorjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>V mešanicah na osnovi zdroba, ki se kuhajo, ohranite vir jajc.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velik delež glutena poleg jajčnega albumina zapre vabo: postane gumijasta, njeni topni atraktanti pa izhajajo le počasi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabite eno močno vezivo, ostalo pa naj opravijo moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten tvori raztegljivo mrežo skozi moko, zato se testo valja brez pokanja, kuhana vaba pa je žilavejša.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar in ksantan skupaj zgostita vodo bolj kot vsak posebej, kar zadrži tekočine v testu in upočasni njihovo odtekanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminaza utrdi testo samo, če najde beljakovine, bogate z lizinom in glutaminom, kot so kazeini, ki jih lahko premreži; z njimi testo strdi še pred kuhanjem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred kuhanjem pustite transglutaminazi čas, da deluje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine sirotke in jajčne beljakovine se obe strdijo pri segrevanju in skupaj dajo žilavejšo, bolj elastično skorjo kot vsaka posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljak drži pluto ali mikrokroglice v tanki togi lupini, zato pop-up obdrži vzgon po kuhanju ali peki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri wafterju sta material za vzgon in gost obtežilni material uravnotežena, tako da vaba počasi tone in se lahno usede.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encimsko obdelane morske moke dajejo majhne peptide, ki se hitro absorbirajo, poleg počasnejših beljakovin ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecitin razprši olje po mokri mešanici, zato enakomerno pronica ven, namesto da bi se nabiralo ali zaprlo površino.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika obremenitev z olji obda delce in upočasni vpijanje vode, zato topni atraktanti izhajajo počasneje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>V hladni vodi naj bodo olja pod približno 5 odstotki mešanice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicerol in propilenglikol oba vežeta vodo; uporaba obeh doda malo več kot večji od obeh odmerkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja daje lizin, ki ga koruzi primanjkuje, zato se beljakovini dopolnjujeta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine so bogate z lizinom, aminokislino, ki je pšenici in drugim žitom primanjkuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka pokrije metionin, ki ga soji primanjkuje, soja pa ceneje podaljša beljakovine ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcijev karbonat in prah iz školjk nevtralizirata kislino in zvišata pH, zaradi česar imata sorbat in benzoat le malo učinka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karbonate izpustite iz obstojnih vab ali bolj nakisajte.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoat skupaj z askorbinsko kislino lahko ob pomoči toplote in kovinskih ionov tvori sledi benzena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je v mešanici vitamin C, raje uporabite sorbat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska olja hitro postanejo žarka; tokoferoli ali ekstrakt rožmarina upočasnijo njihovo oksidacijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Železo in baker v mineralnih predmešanicah pospešita oksidacijo morskih olj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte antioksidant ali predmešanico hranite ločeno od olj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt rožmarina in tokoferoli skupaj zavirajo oksidacijo olja bolje kot vsak posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol in vlažilo oba znižata količino vode, ki jo mikrobi lahko uporabijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlažilo zniža razpoložljivo vodo, sorbat pa zavira plesni in kvasovke; skupaj ohranita vabo veliko dlje kot vsak posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbat in benzoat delujeta kot prosta kislina, kar zahteva rahlo kislo mešanico; sredstvo za kisanje, kot sta citronska kislina ali CSL, jima omogoči delovanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Askorbinska kislina obnovi porabljeni tokoferol, zato par ščiti olja dlje kot sam tokoferol.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice na osnovi piškotov vpije jajca in da gladko testo brez razpok, ki se lahko valja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predkuhan zdrob vpije vodo brez toplote ter naredi testo iz surovega zdroba bolj gladko in manj drobljivo pri valjanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL in melasa se hitro raztopita in skupaj pustita sladko-slano topno sled.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribji hidrolizat doda topne peptide in proste aminokisline, ki zgodaj zapustijo vabo, medtem ko ribja moka sprošča počasi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazein da telo in čvrst ugriz, sirotka pa ostane bolj topna in odpre sredico; skupaj uravnotežita trdoto in sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mastne oreškove moke zmehčajo kuhano vabo; delež škroba, na primer zdrob ali koruza, ohrani čvrsto strukturo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko melase zviša temperaturo, pri kateri škrob želatinizira, zato kratko kuhanje pusti mehkejšo skorjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je mešanica bogata s sladkorjem, kuhajte nekoliko dlje.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -14305,7 +14378,7 @@ Referenčni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči partner</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -14315,32 +14388,32 @@ Referenčni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni na voljo ocenjenih odnosov med sestavinami.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
         <source>Conflict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasprotje: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne interakcije</translation>
     </message>
 </context>
 <context>
@@ -14348,347 +14421,347 @@ Referenčni opis:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain okrepi sladko-slani okus mok iz kozic in rakovic.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain da osnovi iz ribje moke hiter topen signal, medtem ko moka deluje počasi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain s prostimi aminokislinami tvori mešanico spodbujevalcev, na katero se krap najbolj odzove.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain in morski hidrolizati se oba hitro raztopita in dajeta močan zgodnji signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain doda k betainu in glicinu, ki ju kril že vsebuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain zaokroži slani okus jetrnih izdelkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain in ekstrakti školjk vsebujejo enake naravne spodbujevalce in se medsebojno krepijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain da izdelkom iz lignjev močnejši topen signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain in kvasni ekstrakt dajeta slan topen signal, ki ustreza vsaki osnovi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice vpije jajca in se zvalja v gladko testo brez razpok.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt rdečih ličink trzače in proste aminokisline skupaj posnemajo naravno hrano.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminaza premreži kazein in utrdi testo pred kuhanjem.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazein da telo, sirotka pa topnost; skupaj uravnotežita trdoto in sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kisline in karbonati se med seboj nevtralizirajo in sproščajo plin, zato nobena ne opravi svoje naloge.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcijev propionat ob stiku želira natrijev alginat in testo tvori grudice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoat z askorbinsko kislino lahko tvori sledi benzena; ko uporabljate vitamin C, raje uporabite sorbat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko citronske kisline sesiri kazeinat in naredi testo zrnato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Železo in baker v mineralnih predmešanicah pospešita žarkost morskih olj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karbonati in prah iz školjk zvišajo pH, zato imata sorbat ali benzoat le malo učinka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajce veže pluto ali mikrokroglice v testo, tako da pop-upi obdržijo vzgon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smetanova aroma se ujema z okusom mlečnih beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladkor nosi smetanove arome in jim da polnejši okus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL in melasa se hitro raztopita in pustita sladko-slano sled.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT in betain sta sorodna spodbujevalca hranjenja in v majhnih odmerkih dobro delujeta skupaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste aminokisline in nukleotidi skupaj dajejo slani signal naravnega plena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadne arome potrebujejo sladilo, da imajo okus po sadju in ne po topilu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Česen poostri slani okus jeter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicin in alanin sta oba močna spodbujevalca sladkega okusa za krapa.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar in ksantan skupaj zgostita tekočine bolj kot vsak posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konopljino olje se ujema s profilom semen v osnovah iz hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konopljino olje in moka iz konopljinih semen dajeta enoten profil semen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski hidrolizat doda topne peptide, ki vabo zapustijo pred ribjo moko.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kril doda okus rakov širšemu signalu ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra in kvasni ekstrakt poglobijo slani okus drug drugega.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajce veže koruzne moke, ki same malo držijo skupaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja daje lizin, ki ga koruzi primanjkuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulgator razprši olje po mešanici, tako da enakomerno izhaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko olje se ujema s profilom ribje moke in nosi atraktante, topne v maščobah.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutamat in nukleotidi okrepijo slani okus drug drugega.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Školjke in kril skupaj dajo bogat profil morskih sadežev.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koruzna moka da mastnim oreškovim mokam strukturo, ki jim manjka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreškove moke in mlečne beljakovine dajejo kremast, oreškov prehranski profil.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica za pop-up z dodanim materialom za vzgon plava zanesljiveje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preddigestirana morska moka doda hitro absorbirane peptide poleg počasnejše ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sredstvo za kisanje ohranja mešanico dovolj kislo, da sorbat ali benzoat delujeta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlažilo zniža prosto vodo, konzervans pa zavira plesni: skupaj ohranita vabo veliko dlje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolin in L-alanin sta med aminokislinami, ki jih krap najizraziteje okusi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprika v Robin Red se ujema z drugimi pikantnimi začimbami.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robin Red in kvasni ekstrakt dajeta klasičen slani, pikantni profil hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt rožmarina upočasni oksidacijo morskih olj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt rožmarina in tokoferoli skupaj ščitijo olja bolje kot posamezno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo soli zaokroži slani okus ribje moke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol in vlažilo oba znižata količino vode, ki jo mikrobi lahko uporabijo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol in sladkor se v sladkih vabah uravnotežita.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopex in mlečne beljakovine dajejo klasičen kremast profil karamele z maslom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin se pri kuhanju vab strdi okoli zdroba in da čvrsto, enakomerno skorjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljak v prahu strdi zdrob v trdo, čisto skorjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koruzna moka razrahlja osnovo iz zdroba in jo naredi manj gosto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predkuhan zdrob zgladi testo iz surovega zdroba in olajša valjanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrob in polnomastna soja sta klasična osnova pol-pol: soja doda beljakovine in maščobe, zdrob strukturo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten da zdrobu raztegljivo mrežo, ki se valja brez pokanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu pri kuhanju vežejo zdrob in dodajo maščobe, ki preprečujejo, da bi se vaba izsušila v trdo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka pokrije metionin, ki ga soji primanjkuje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo sladkorja poudari naravno sladkost tigrovega oreška.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Askorbinska kislina obnovi tokoferol, zato skupaj dlje ščitita olja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokoferoli upočasnijo oksidacijo morskih olj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanilija zaokroži osnovo iz mlečnih beljakovin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine sirotke in jajčne beljakovine se obe strdijo pri segrevanju in skupaj utrdijo skorjo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvas doda osnovi iz ribje moke vitamine B in nukleotide.</translation>
     </message>
 </context>
 <context>
@@ -14812,7 +14885,7 @@ Referenčni opis:
     <message>
         <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
         <source>The ingredient preferences file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka preferenc sestavin je poškodovana.</translation>
     </message>
 </context>
 <context>
@@ -14820,12 +14893,12 @@ Referenčni opis:
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="19"/>
         <source>The file %1 is larger than %2 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 je večja od %2 in ni bila prebrana.</translation>
     </message>
     <message>
         <location filename="../src/platform/InputLimits.cpp" line="90"/>
         <source>The file nests its data deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka gnezdi podatke globlje od %1 ravni.</translation>
     </message>
 </context>
 <context>
@@ -15974,274 +16047,274 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="172"/>
         <source>The difference is within the configured tolerance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika je znotraj nastavljene tolerance.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="174"/>
         <source>Recipe A has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A ima višjo izmerjeno intenzivnost (ni nujno boljše).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="176"/>
         <source>Recipe B has the higher measured intensity (not necessarily better).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B ima višjo izmerjeno intenzivnost (ni nujno boljše).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="178"/>
         <source>Recipe A is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A je bližje izbranemu cilju.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="180"/>
         <source>Recipe B is closer to the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B je bližje izbranemu cilju.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="182"/>
         <source>Both recipes are within the selected target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba recepta sta znotraj izbranega cilja.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="184"/>
         <source>Both recipes are outside the target in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba recepta sta zunaj cilja v isti smeri.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="186"/>
         <source>The recipes are outside the target in opposite directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepta sta zunaj cilja v nasprotnih smereh.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="188"/>
         <source>This property participates in a trade-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta lastnost je del kompromisa.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="190"/>
         <source>This property is not comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te lastnosti ni mogoče primerjati.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="192"/>
         <source>The selected profile does not define a target for this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil za to lastnost ne določa cilja.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="196"/>
         <source>There is not enough data for a reliable comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za zanesljivo primerjavo ni dovolj podatkov.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="202"/>
         <source>Both recipes are missing this property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obema receptoma manjka ta lastnost.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="204"/>
         <source>Recipe profiles do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profila receptov se ne ujemata.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="206"/>
         <source>Recipe A and Recipe B use different reference profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A in recept B uporabljata različna referenčna profila.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="208"/>
         <source>This property is missing on one or both recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta lastnost manjka pri enem ali obeh receptih.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="211"/>
         <source>Comparison note unavailable for this warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o primerjavi za to opozorilo ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="234"/>
         <source>Difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="236"/>
         <source>Absolute difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="238"/>
         <source>Relative difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vir tolerance: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brez</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="241"/>
         <source>Configured absolute tolerance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavljena absolutna toleranca: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>Meaningful difference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembna razlika: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="242"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="244"/>
         <source>Comparison is direct only (no shared reference profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava je samo neposredna (brez skupnega referenčnega profila).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="246"/>
         <source>Recipe A distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddaljenost recepta A od cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="247"/>
         <source>Recipe B distance to target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddaljenost recepta B od cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="249"/>
         <source>Shared target: %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni cilj: %1–%2</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="251"/>
         <source>Preferred point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Želena točka: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="254"/>
         <source>Recipe A has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A nima uporabne vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="256"/>
         <source>Recipe B has no usable value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B nima uporabne vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="258"/>
         <source>Not comparable reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlog za neprimerljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="265"/>
         <source>%1 of %2 properties can be compared directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neposredno je mogoče primerjati %1 od %2 lastnosti.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="268"/>
         <source>Missing in Recipe A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka v receptu A: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="269"/>
         <source>Missing in Recipe B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka v receptu B: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="270"/>
         <source>Missing in both: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka v obeh: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="271"/>
         <source>Low-confidence properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnosti z nizko zanesljivostjo: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="272"/>
         <source>Profile target data coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s podatki ciljev profila: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="273"/>
         <source>Contribution evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi o prispevkih: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="274"/>
         <source>Limiting-factor evidence coverage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi o omejujočih dejavnikih: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="382"/>
         <source>Recipe A and Recipe B currently use different reference profiles. Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A in recept B trenutno uporabljata različna referenčna profila. Izberite en skupni profil za primerjavo bližine cilju ali nadaljujte samo z neposredno primerjavo.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="385"/>
         <source>%1 properties are missing in Recipe A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptu A manjka lastnosti: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="387"/>
         <source>%1 properties are missing in Recipe B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receptu B manjka lastnosti: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="390"/>
         <source>Some conclusions use low-confidence source data (%1 properties).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekateri sklepi uporabljajo izvorne podatke z nizko zanesljivostjo (lastnosti: %1).</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="401"/>
         <source>The selected profile does not define targets for %1 properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrani profil ne določa ciljev za lastnosti: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="404"/>
         <source>Contribution evidence is unavailable for %1 compared properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o prispevkih niso na voljo za primerjane lastnosti: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="572"/>
         <source>Target closeness conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasprotje v bližini cilju</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="574"/>
         <source>Meaningful magnitude conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasprotje v pomembni velikosti</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="575"/>
         <source>Opposite property preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasprotna preferenca lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="576"/>
         <source> Shared profile: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Skupni profil: %1.</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="578"/>
         <source>%1 prefers Recipe %2 (%3); %4 prefers Recipe %5 (%6). Reason: %7.%8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 daje prednost receptu %2 (%3); %4 daje prednost receptu %5 (%6). Razlog: %7.%8</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
@@ -16251,17 +16324,17 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
@@ -16272,7 +16345,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost podatkov</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
@@ -16282,17 +16355,17 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID razvrstitve</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo neposredna primerjava – ni skupnega referenčnega profila.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
@@ -16313,27 +16386,27 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Raven zanesljivosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje reference</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlaga recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni dokazov o prispevkih.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
@@ -16343,87 +16416,87 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestava prispevkov drug ob drugem. Ta prikaz ne trdi vzročnega pripisa razlik, razen če poročilo razlike izpelje.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni dokazov o omejujočih dejavnikih.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnos</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljive lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejitev vrstice</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentna primerjava</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj brez skupnega profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi profil recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberi drug profil</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrsti:</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrščanje lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vse lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
@@ -16434,7 +16507,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromisi</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
@@ -16444,37 +16517,37 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočeno</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembnost v profilu</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ime lastnosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost recepta A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost recepta B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bližina cilju</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
@@ -16490,27 +16563,27 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj povzetek primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupni profil: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni skupnega profila</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 proti %2 – %3</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite dva recepta za zagon inteligentne primerjave.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
@@ -16520,33 +16593,33 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A in recept B trenutno uporabljata različna referenčna profila (%1 proti %2). Izberite en skupni profil za primerjavo bližine cilju ali nadaljujte samo z neposredno primerjavo.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobena lastnost ne ustreza trenutnemu filtru.</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost %1 % · popolna</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost %1 % · delna</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembnost: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
@@ -16566,7 +16639,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o podatkih: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
@@ -16577,7 +16650,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis</translation>
     </message>
 </context>
 <context>
@@ -16585,12 +16658,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost podatkov primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neocenjene lastnosti: %1</translation>
     </message>
 </context>
 <context>
@@ -16598,32 +16671,32 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opozorila primerjave</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje profilov</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembne razlike</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupne prednosti</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike zunaj cilja</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni podatki</translation>
     </message>
 </context>
 <context>
@@ -16631,17 +16704,17 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
-        <translation type="unfinished"></translation>
+        <translation>Razloži A</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
-        <translation type="unfinished"></translation>
+        <translation>Razloži B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevki</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
@@ -16651,7 +16724,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta razvrstitev?</translation>
     </message>
 </context>
 <context>
@@ -16659,12 +16732,12 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstica primerjave receptov A in B</translation>
     </message>
     <message>
         <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
-        <translation type="unfinished"></translation>
+        <translation>A ▲  B ▼</translation>
     </message>
 </context>
 <context>
@@ -16672,26 +16745,26 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="208"/>
         <source>The inventory file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka zaloge je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="211"/>
         <source>It is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja je od %1 in ni bila prebrana.</translation>
     </message>
     <message>
         <location filename="../src/storage/InventoryFile.cpp" line="214"/>
         <source>It is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni besedilo.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/storage/InventoryFile.cpp" line="224"/>
         <source>%n row(s) cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vrstica ni berljiva.</numerusform>
+            <numerusform>%n vrstici nista berljivi.</numerusform>
+            <numerusform>%n vrstice niso berljive.</numerusform>
+            <numerusform>%n vrstic ni berljivih.</numerusform>
         </translation>
     </message>
 </context>
@@ -18477,7 +18550,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
         <source>Dry matter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha snov</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="78"/>
@@ -18487,18 +18560,18 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="112"/>
         <source>%1 ml</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="113"/>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="114"/>
         <source>%1 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="123"/>
         <source>Δ vs 70/30 fallback: water %1 g, dry matter %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Δ glede na nadomestno razmerje 70/30: voda %1 g, suha snov %2 g</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/LiquidContributionPanelWidget.cpp" line="133"/>
@@ -18507,7 +18580,11 @@ Estimated water from liquids: %2 g
 Estimated dry matter from liquids: %3 g
 Supplier/spec liquids: %4
 Fallback liquids: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna tekočina: %1 ml
+Ocenjena voda iz tekočin: %2 g
+Ocenjena suha snov iz tekočin: %3 g
+Tekočine po podatkih dobavitelja/specifikaciji: %4
+Tekočine z nadomestnimi vrednostmi: %5</translation>
     </message>
 </context>
 <context>
@@ -18528,12 +18605,12 @@ Fallback liquids: %5</source>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka serij zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="49"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
 </context>
 <context>
@@ -19806,45 +19883,45 @@ Pot:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost podatkov je pokritost s katalogom in kakovost dokazov za celoten recept – ne ribolovni uspeh in ni isto kot zanesljivost merila ali zanesljivost ocene aminokislin. Zanesljivost merila opisuje kakovost dokazov le za en analitični rezultat.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
         <source>Evidence supporting this estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi, ki podpirajo to oceno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>Why confidence is not High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj zanesljivost ni visoka</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
         <source>Missing evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
         <source>How to improve evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako izboljšati dokaze</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
         <source>Strongest available evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejši razpoložljivi dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
         <source>Limiting evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejujoči dokazi</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
         <source>density</source>
-        <translation type="unfinished"></translation>
+        <translation>gostota</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
@@ -19857,83 +19934,83 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin med kuhanjem okrepi beljakovinsko mrežo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten prispeva predvsem s kohezijo in elastičnostjo testa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krvna plazma podpira strjevanje pri segrevanju in strukturno zadrževanje končane vabe.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela jajca v prahu prispevajo kot funkcionalni sistem celih jajc, vključno z zmerno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazeinske beljakovine bolj podpirajo kohezijo testa kot moč gela, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beljakovine iz skupine sirotke prispevajo s kohezijo in podporo strjevanja pri segrevanju med kuhanjem.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni škrob in beljakovinske trdne snovi podpirajo kohezijo testa in strjevanje pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine nudijo sekundarno strukturno podporo – uporabno, vendar v tem modelu niso glavno vezivo, ki se strdi pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine z oznako veziva nudijo sekundarno kohezijo in omejeno podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te nespremenjene beljakovine niso modelirane kot strukturno vezivo za vezavo, zato tukaj ne dajejo pomembnega prispevka k vezavi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to sestavino v trenutnem modelu ni dokazanega strukturnega mehanizma vezave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveža jajca nudijo strukturno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predkuhane žitne trdne snovi / trdne snovi hrane za ptice nudijo omejeno kohezijo in podporo strjevanja pri segrevanju.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdne snovi z oznako veziva prispevajo strukturno podporo po nadomestni poti za veziva.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
@@ -19943,7 +20020,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
         <source>Binding Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na vezavo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
@@ -19953,7 +20030,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
         <source>Hardness Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na trdoto</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
@@ -19963,17 +20040,17 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
         <source>Structure Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na strukturo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Solubility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na topnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
@@ -19983,7 +20060,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
         <source>Leakage Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na izločanje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
@@ -19993,7 +20070,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Digestibility Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
@@ -20003,7 +20080,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Fat &amp; Oil Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na maščobe in olja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
@@ -20013,7 +20090,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>RQ Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinek na KR</translation>
     </message>
     <message>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
@@ -20578,7 +20655,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/ui/recipes/MixBalanceBar.cpp" line="87"/>
         <source>Mix Balance shows the recipe profile/balance level for this dimension. It is not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice prikazuje raven profila/ravnovesja recepta za to razsežnost. Ni skupna ocena ustreza/ne ustreza.</translation>
     </message>
 </context>
 <context>
@@ -20706,7 +20783,7 @@ Vir cilja: %6
     <message>
         <location filename="../src/catalog/NewIngredientCategoryCheck.cpp" line="63"/>
         <source>No category selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrane kategorije</translation>
     </message>
 </context>
 <context>
@@ -20757,12 +20834,12 @@ Vir cilja: %6
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega cilja optimizacije ali konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
         <source>No safe optimization found that improves this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni bilo mogoče najti varne optimizacije, ki bi izboljšala ta recept.</translation>
     </message>
 </context>
 <context>
@@ -20833,17 +20910,17 @@ Vir cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
         <source>Add %1 g of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 g sestavine %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
         <source>Reduce %1 by %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
         <source>Preferred %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeno %1–%2</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
@@ -20853,203 +20930,203 @@ Vir cilja: %6
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Typical target: up to 95%</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajen cilj: do 95 %</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Interpret alongside preservation support and drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlagajte skupaj s podporo konzerviranja in profilom sušenja</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni delež %1 prispeva k zgornji težavi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="240"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z aminokislinami je močna, vendar so podporni strukturni dokazi ali dokazi iz kataloga za predlagano nadomestilo nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Some required ingredient properties are only partially covered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekatere zahtevane lastnosti sestavin so pokrite le delno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="249"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer podpira analiza, vendar natančna simulacija ni bila izvedena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="253"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
         <source>Apply Optimization candidate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Optimizer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil optimizatorja</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
         <source>No optimizer candidate is available to explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
         <source>Apply the optimizer candidate recipe changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
         <source>Structure / Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura / trdota</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
         <source>Release / Lipid balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Recipe improvement</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšava recepta</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Formulation note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba o recepturi</translation>
     </message>
     <message>
         <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="122"/>
         <source>Moves closer to the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Približa se želenemu razponu ali cilju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="124"/>
         <source>Moves farther from the preferred range or objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddalji se od želenega razpona ali cilja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly faster release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko hitrejše sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="130"/>
         <source>Slightly slower release</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko počasnejše sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly higher solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko višja topnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="132"/>
         <source>Slightly lower solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko nižja topnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="134"/>
         <source>Higher fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja obremenitev z maščobami in olji – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="135"/>
         <source>Lower fat &amp; oil load — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjša obremenitev z maščobami in olji – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="137"/>
         <source>Matrix openness change — interpret against the objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba odprtosti matrice – razlagajte glede na cilj</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="138"/>
         <source>Interpret against the current objective and preferred range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlagajte glede na trenutni cilj in želeni razpon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationComparison.cpp" line="196"/>
         <source>Simulation aborted because the source recipe changed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulacija je bila prekinjena, ker se je izvorni recept nepričakovano spremenil.</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
         <source>Current %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
         <source>Not selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbrano: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
         <source>Reduce %1 by %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj %1 za %2 %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
         <source>Add %1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1 %2 sestavine %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
@@ -21099,17 +21176,17 @@ Vir cilja: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
         <source>Finished residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
         <source>Finished yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkoristek končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
         <source>Predicted drying loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana izguba pri sušenju</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
@@ -21120,52 +21197,53 @@ Vir cilja: %6
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>%1
 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2 → %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>No meaningful change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni pomembne spremembe</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Predicted change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedana sprememba: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
         <source>Fast Release Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis hitrega sproščanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
         <source>Structural Durability Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis strukturne trpežnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
         <source>Oil / Cold-Water Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis olje / hladna voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
         <source>Nutrition Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehranski kompromis</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
         <source>Recipe Quality Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis kakovosti recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Formulation Trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromis recepture</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/OptimizerDecisionExplanationDialog.cpp" line="16"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta predlog?</translation>
     </message>
 </context>
 <context>
@@ -21769,27 +21847,27 @@ Cene se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="27"/>
         <source>Unable to analyze recipe baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhodišča recepta ni mogoče analizirati.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="29"/>
         <source>Popup optimizer received boilie bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizator pop-upov je prejel vrsto vabe boili.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="42"/>
         <source>No improvement found - optimizer exhausted candidates</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšave ni bilo mogoče najti – optimizator je izčrpal kandidate</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="59"/>
         <source>Base mix (popup/base-tagged): %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna mešanica (z oznako pop-up/osnova): %1 %</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PopupOptimizer.cpp" line="61"/>
         <source>Violations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kršitve:</translation>
     </message>
 </context>
 <context>
@@ -22632,7 +22710,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi iz proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
@@ -22645,32 +22723,32 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="83"/>
         <source>Hardness: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trdota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="85"/>
         <source>Solubility: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="87"/>
         <source>Leakage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Izločanje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="89"/>
         <source>QVN Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Napoved QVN</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="94"/>
         <source>Observed Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaženo v proizvodnji</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="97"/>
         <source>Process observations are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanja postopka so na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionFeedback.cpp" line="104"/>
@@ -22771,12 +22849,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo omejeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -22791,7 +22869,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Močnejše</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -22801,7 +22879,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="43"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="45"/>
@@ -22812,7 +22890,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="47"/>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="70"/>
         <source>Legacy unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Staro neznano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="51"/>
@@ -22827,27 +22905,27 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesel uporabnik</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izpeljano iz zamrznjenega posnetka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deterministično rekonstruirano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoženo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Previdno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
@@ -22862,12 +22940,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko se ujema z načrtom</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejansko odstopanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -22877,247 +22955,247 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo načrtovano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančen posnetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Isti recept v različnih različicah</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročna primerjalna skupina</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista različica recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje v proizvodnji samo po sebi ne pomeni neuspeha recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%1 batch(es) reference lot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodne serije, ki se sklicujejo na serijo %2: %1.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vsi recepti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%1 comparable records included under %2 grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni primerljivi zapisi: %1 (združevanje: %2).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek proizvodnih vpogledov</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
@@ -23127,7 +23205,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Vključeni zapisi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23142,22 +23220,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočila</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta analiza temelji na opazovanju. Korelacija ni vzročnost. Brez trditev o ulovni učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Merila doslednosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepravilnosti</translation>
     </message>
 </context>
 <context>
@@ -23203,7 +23281,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
         <source>Production log recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
@@ -23211,12 +23289,15 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
 Latest backup restored.
 
 The damaged file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan.
+Obnovljena je najnovejša varnostna kopija.
+
+Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
         <source>Production log not recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
@@ -23224,7 +23305,10 @@ The damaged file was kept as &quot;%1&quot;.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan in nobene njegove varnostne kopije ni bilo mogoče prebrati.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
@@ -23232,23 +23316,27 @@ The log starts empty; its records are in the kept file.</source>
 The damaged file was moved to &quot;%1&quot;.
 
 The log starts empty; its records are in the kept file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je bil poškodovan in varnostne kopije ni bilo mogoče najti.
+Poškodovana datoteka je bila premaknjena v »%1«.
+
+Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
+Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
         <source>The production log file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
         <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
         <source>Could not open the production log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
 </context>
 <context>
@@ -25088,12 +25176,12 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
         <source>The file holds neither a list nor an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ne vsebuje ne seznama ne objekta.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="89"/>
         <source>Could not read the recipe file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke recepta %1 ni bilo mogoče prebrati: %2</translation>
     </message>
 </context>
 <context>
@@ -25116,7 +25204,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="49"/>
         <source>Oil / fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Olje / maščoba</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="51"/>
@@ -25126,22 +25214,22 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="53"/>
         <source>Liquid contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek tekočin</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="61"/>
         <source>Exact decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančna razčlenitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="63"/>
         <source>Partial decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Delna razčlenitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="65"/>
         <source>Influence only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo vpliv</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="67"/>
@@ -25151,17 +25239,17 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="150"/>
         <source>Incomplete data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni podatki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="154"/>
         <source>%1 of %2 ingredients provide %3 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2 sestavin ima podatke za lastnost »%3«.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="157"/>
         <source>%1 data is unavailable for %2 ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podatki za lastnost »%1« niso na voljo za sestavine: %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="162"/>
@@ -25171,22 +25259,22 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="169"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostanek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="184"/>
         <source>Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="185"/>
         <source>Top contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni prispevki</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyContributionPresentation.cpp" line="191"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delež</translation>
     </message>
 </context>
 <context>
@@ -25194,127 +25282,127 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
         <source>Normal Food Boilie</source>
-        <translation type="unfinished"></translation>
+        <translation>Običajen hranilni boili</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
         <source>Durable Hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Trpežna vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
         <source>Fast Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitro sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
         <source>%1: Below preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pod želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>V želenem razponu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
         <source>%1: Within preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: v želenem razponu</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
         <source>%1: Above preferred range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nad želenim razponom</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
         <source>Target depends on bait objective</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj je odvisen od namena vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
         <source>Preferred range not yet calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon še ni umerjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
         <source>Above preferred range — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom – za ta cilj že močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
         <source>Above preferred range for %1 — already strong for this target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom za %1 – za ta cilj že močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
         <source>Preferred range for %1: %2–%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon za %1: %2–%3</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže čvrstost vabe po strjevanju. Višje vrednosti pomenijo trše vabe, ne nujno boljše učinkovitosti. Trdota ni isto kot vezava; toplotno strjevanje in vedenje matrice se ocenjujeta ločeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže kohezijo matrice. Višje vrednosti pomenijo močneje vezano vabo, ne samodejno boljšo. Zelo visoka vezava ne pomeni samodejno največje strukture ali največje trdote.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže strukturno zaprtost matrice vabe. Višje vrednosti pomenijo močnejšo / bolj zaprto strukturo, ne ocene kakovosti ali šolske ocene. Struktura združuje vezavo, trdoto, gostoto, vpijanje vode in zaprtost matrice – ni neposredna vsota oznak moči veziv.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže topnost / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od namena vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaže napovedano uhajanje mobilnega materiala skozi matrico vabe. Višje vrednosti pomenijo hitrejše ali večje sproščanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obremenitev z maščobami in olji meri lipidni pritisk suhe mešanice na ravni recepture (lastna olja/maščobe v mokah in praških ter dodana olja). To je druga evidenca kot prehranski % maščob na karticah suhe mešanice ali končane vabe. Priporočila o intenzivnosti uporabljajo obremenitev z olji, ne samo prehranskega % maščob. Višje vrednosti pomenijo večji lipidni pritisk, ne samodejno boljše učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj je odvisen od namena vabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Želeni razpon za to vrsto vabe še ni umerjen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nad želenim razponom pomeni močneje od trenutnega cilja vabe – ne samodejno napake. Intenzivnost in želeni razpon sta ločena pojma.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
         <source>Suitability is separate from the measured intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustreznost je ločena od izmerjene intenzivnosti.</translation>
     </message>
 </context>
 <context>
@@ -25322,7 +25410,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Znanje o sestavinah</translation>
     </message>
 </context>
 <context>
@@ -25751,12 +25839,12 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="18"/>
         <source>HUMECTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAŽILO</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/RichTextDelegate.cpp" line="20"/>
         <source>OIL</source>
-        <translation type="unfinished"></translation>
+        <translation>OLJE</translation>
     </message>
 </context>
 <context>
@@ -25909,17 +25997,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="151"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="162"/>
         <source>Open Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri spletno stran</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowNavigation.cpp" line="163"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
 </context>
 <context>
@@ -26066,59 +26154,59 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnost opisuje, kako izrazito izstopa ena identiteta recepta. Ni ocena kakovosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksnost opisuje, koliko pomembnih smeri značaja je prisotnih. Kompleksen recept ni samodejno slabši.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zanesljivost značaja odraža dokaze o preslikanih sestavinah in pokritost z metapodatki. Ločena je od zanesljivosti podatkov, fizikalne zanesljivosti in kakovosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z osnovnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s senzoričnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost s funkcionalnimi dokazi: %1 %</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Raki</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehkužci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
@@ -26130,7 +26218,7 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
@@ -26142,35 +26230,35 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Žita / semena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastlinske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvas</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jajce</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevtralna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -26184,22 +26272,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
@@ -26209,153 +26297,153 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreškovo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski signal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal školjk in rakov</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal lignja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal jeter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal kvasa</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Oljno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorično nevtralno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična nevtralna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova iz naravne hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Močan signal, malo hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato s hidrolizati</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gosto hranilno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v odprto sproščanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekaterim sestavinam manjkajo metapodatki o značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene ali več sestavin ni bilo mogoče razrešiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavine po meri ni bilo mogoče preslikati v družino značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzoričnim dokazom manjkajo običajni ali največji razponi uporabe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhe in tekoče količine niso povsem primerljive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave čaka na poznejši pregled podatkov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave kvasa je negotova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev hidrolizata je negotova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi po področjih je nizka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodilne družine značaja so podobno izrazite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisotna je tehnična osnova brez končne prehranske ali senzorične smeri.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razreševanje starih sestavin je omejeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o značaju sestavin so nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept nima merljive mase sestavin.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -26365,22 +26453,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Strni vse</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Razširi vse</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrij podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
@@ -26390,22 +26478,22 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži spremembo značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejšnja različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprememba značaja glede na prejšnjo različico</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -26413,52 +26501,52 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava značaja receptov</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj levega recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj desnega recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Največje spremembe značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta je med tema izbirama nespremenjen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst se lahko razlikuje glede na vrsto vabe in ne pomeni razlike v prehranskem značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti dokazov o značaju</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi preslikani prispevki</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna identiteta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorična smer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
@@ -26480,7 +26568,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Prispevek k značaju</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
@@ -26510,42 +26598,42 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmik značaja</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite recept za prikaz njegovega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sestavine, da se oblikuje značaj recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodabljanje značaja recepta …</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta se bo prikazal, ko bodo metapodatki sestavin pripravljeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaja recepta iz razpoložljivih metapodatkov sestavin še ni mogoče zanesljivo določiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti značaja odražajo katalog sestavin in taksonomijo, ki sta bila na voljo ob ustvarjanju tega poročila.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta je izpeljana analiza trenutnega stanja, ustvarjena ob izvozu. Ni kakovost recepta in ne napoveduje ulova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -26566,22 +26654,22 @@ Vseeno nadaljujem?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezadostno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Preprosto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Večplastno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompleksno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -26601,32 +26689,32 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Podroben profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanje s katalogom</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjše</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
@@ -26636,58 +26724,58 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzorično</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni primerljivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerljivost neznana</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj ohranjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahlo premaknjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomembno spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temeljito spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
@@ -26702,32 +26790,32 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Postalo prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni več prevladujoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloga okrepljena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloga zmanjšana</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
@@ -26737,210 +26825,210 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: značaj ohranjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: rahlo premaknjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: pomembno spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prejšnje različice: temeljito spremenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava s prejšnjo različico ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: spremenjen prispevek %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz natančne razvrstitve sestavine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz vpogledov v sestavine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz nadzorovane nadomestne vrednosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz kataloga sestavin</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veljajo dodatne omejitve dokazov o značaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept trenutno tvori tehnično osnovo. Končna prehranska ali senzorična smer še ni jasno določena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več smeri značaja je podobno izrazitih.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan značaj recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Značaj recepta ni znan</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikantna hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladko kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Raki in školjke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omejeno – ker so podporni dokazi o značaju nepopolni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrščanje z upoštevanjem značaja ni na voljo, ker ni dovolj dokazov.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpira obstoječi značaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvede nov poudarek</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to tehnično osnovo ni določenega končnega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešan značaj: mehko ohranjanje lahko obdrži široko osnovo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>V bistvu nespremenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljiva različica</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Opazen premik</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja preobrazba</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ocenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Združljiva različica trenutnega značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opazen premik značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Večja preobrazba značaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliva na značaj iz razpoložljivih dokazov ni mogoče oceniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni tehnični nevtralni osnovi doda prehransko smer.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni prevladujočo senzorično smer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni prevladujočo osnovno identiteto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Daj prednost predlogom, ki ohranjajo značaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko je omogočeno, so lahko predlogi s podobno tehnično koristjo razvrščeni tako, da imajo prednost tisti z manjšim odmikom značaja. To ne spremeni tehničnih ocen in ne izključi predlogov, ki spremenijo značaj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpliva na značaj iz razpoložljivih dokazov o sestavinah ni mogoče zanesljivo oceniti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
@@ -26950,27 +27038,27 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Po predlagani spremembi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena značaja ne spremeni tehničnega ocenjevanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstitev predelave je za eno ali več sestavin še omejena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta optimizacija bistveno spremeni zaznani značaj recepta, vključno s prevladujočo smerjo recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta optimizacija pomembno spremeni zaznani značaj recepta. Tehnična izboljšava in sprememba značaja sta ločena vidika.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -26980,27 +27068,27 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži podrobnosti značaja</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni osnovni prispevek</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni senzorični dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manj</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži vse</translation>
     </message>
 </context>
 <context>
@@ -27008,17 +27096,17 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled značaja recepta: ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>This change removes %1 completely from the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>Review the formulation intent before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred uporabo preglejte namen recepture.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
@@ -27028,28 +27116,28 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina: %1 g → %2 g (odstrani %3 g)</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
         <source>This change removes %1% of this ingredient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba odstrani %1 % te sestavine.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sprememba vpliva na eno od glavnih sestavin recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
         <source>This ingredient is currently among the five largest dry components.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sestavina je trenutno med petimi največjimi suhimi sestavinami.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta nadomestitev spremeni družino sestavine iz %1 v %2.</translation>
     </message>
 </context>
 <context>
@@ -28507,7 +28595,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
         <source>Solubility &amp; Release Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>Topnost in potencial sproščanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
@@ -28535,43 +28623,43 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
         <source>Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritične točke</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="235"/>
         <source>Important issues detected in the current recipe. Review them before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="419"/>
         <source>Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Predlagane izboljšave</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="421"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="62"/>
         <source>Why this critical point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta kritična točka?</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="72"/>
         <source>Why this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta predlog?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="64"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="69"/>
         <source>Mix balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="65"/>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnovesje mešanice prikazuje profil recepta po strukturi, izločanju, indeksu prebavljivosti ter obremenitvi z maščobami in olji. Barvni odseki kažejo relativno raven profila – ne skupne ocene ustreza/ne ustreza.</translation>
     </message>
 </context>
 <context>
@@ -28891,12 +28979,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="110"/>
         <source>Invalid export path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljavna pot za izvoz.</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeExchangeFile.cpp" line="118"/>
         <source>Could not write export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozne datoteke ni bilo mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -29008,12 +29096,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehransko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -29023,27 +29111,27 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v strukturo</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstojno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Takojšen odziv</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgoročno krmljenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -29053,32 +29141,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko olja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnična vaba za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmerjeno v plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešano ali nejasno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -29088,12 +29176,12 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni so dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni priporočeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -29126,100 +29214,100 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija je ocenjena kot %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: v tem receptu %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moč: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z razpoložljivimi dokazi ni bila ugotovljena ena sama prevladujoča omejitev.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: močno, vendar je izraženost %2, kar lahko omeji, kako se sistem pokaže pri uporabi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocena %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnos med %1 in %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznan je dokumentiran odnos med sestavinami (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje dokazov: eksperimentalno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcija: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glejte predlog %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridržek: izraženost izločanja/sproščanja je omejena, zato se povečana topna privlačnost morda ne bo v celoti izrazila, če ne odpravite omejitev sproščanja iz matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
@@ -29229,32 +29317,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost funkcionalnih sistemov</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost interakcij</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost beljakovin končane vabe</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost beljakovin končane vabe je pod 0,5 (%1), kar omejuje prehransko gotovost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodatki konzerviranja so videti omejeni; razlago obstojnosti je treba obravnavati previdno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -29265,39 +29353,39 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodeljeni referenčni profil %1 je uporaben za kontekst primerjave.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta recept je razložen predvsem kot %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejši sistemi v dokazih: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev je osredotočena na %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno priporočilo: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost razlage je približno %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -29309,110 +29397,110 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: oba recepta imata isto oceno (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 daje prednost %3, %4 pa %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: oba recepta imata pokritost %1 (zanesljivost %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: %1 ima močnejšo pokritost z dokazi (%2 / %3) kot %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokritost z dokazi: %1 – %2 (%3); %4 – %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Recipe A</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept A</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
         <source>Recipe B</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept B</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmočnejša zmožnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna omejitev</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinki med sistemi</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloge sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompromisi</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujemanje z referenčnim profilom</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava razloži samo razlike; receptov ne razvršča.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka trenutnih dokazov: živi vpogledi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj razlago (trenutni dokazi)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o razložljivosti recepta za ta zgodovinski zapis ni bilo shranjeno.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -29423,44 +29511,44 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Poročilo o razložljivosti recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne prednosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije sestavin</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočila</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotovost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolno</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="94"/>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="95"/>
@@ -29485,32 +29573,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna strategija: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna zanesljivost: %1 | pokritost: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjaj razlago</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi poročilo o razložljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi poročilo o razložljivosti v HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -29520,7 +29608,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvozi HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -29530,17 +29618,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ta recept ni na voljo poročila o razložljivosti recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna prednost</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavno dejanje</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -29553,34 +29641,34 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="185"/>
         <source>Reference profile property matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastnost referenčnega profila se ujema</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="187"/>
         <source>A profile target property is within the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna lastnost profila je v želenem pasu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="198"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="320"/>
         <source>Reference profile property deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstopanje lastnosti referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="200"/>
         <location filename="../src/presentation/insighttexts/LimitingFactorProducers.cpp" line="321"/>
         <source>A profile target property is outside the desired band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna lastnost profila je zunaj želenega pasu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="209"/>
         <source>Reference profile missing data</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajoči podatki referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/analysis/findings/ExplanationFinding.cpp" line="211"/>
         <source>One or more profile target properties could not be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ene ali več ciljnih lastnosti profila ni bilo mogoče primerjati.</translation>
     </message>
 </context>
 <context>
@@ -29588,17 +29676,17 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="18"/>
         <source>The recipe file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka receptov je poškodovana: %1</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="23"/>
         <source>The recipe file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke receptov %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/RecipeFamilyFile.cpp" line="26"/>
         <source>it does not hold a list of recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne vsebuje seznama receptov.</translation>
     </message>
 </context>
 <context>
@@ -31867,23 +31955,23 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="41"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="47"/>
         <source>reduces free water</source>
-        <translation type="unfinished"></translation>
+        <translation>zmanjša prosto vodo</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="43"/>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="48"/>
         <source>supports preservation</source>
-        <translation type="unfinished"></translation>
+        <translation>podpira konzerviranje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="45"/>
         <source>prevents spoilage</source>
-        <translation type="unfinished"></translation>
+        <translation>preprečuje kvarjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="57"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj</translation>
     </message>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="59"/>
@@ -31893,7 +31981,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/preservation/ShelfChangeTexts.cpp" line="61"/>
         <source>%1 %2 g %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 g: %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -32411,27 +32499,27 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
         <source>structure</source>
-        <translation type="unfinished"></translation>
+        <translation>struktura</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
         <source>hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>trdota</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>topnost</translation>
     </message>
 </context>
 <context>
@@ -32647,57 +32735,57 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="17"/>
         <source>Popup Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica za pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="18"/>
         <source>Wafter Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica za wafter</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="19"/>
         <source>Modern Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodobno morsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="20"/>
         <source>Marine Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska ribja moka</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="21"/>
         <source>Milk Protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlečne beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="22"/>
         <source>Birdfood Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica s hrano za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="23"/>
         <source>High Attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Močna privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="24"/>
         <source>High Protein Foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranilna vaba z veliko beljakovin</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="25"/>
         <source>Nut / Seed Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mešanica oreškov / semen</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="26"/>
         <source>Soluble Stick Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Topna mešanica za PVA-stick</translation>
     </message>
     <message>
         <location filename="../src/analysis/catalogprep/RecipeStyle.cpp" line="27"/>
         <source>Balanced Commercial</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteženo komercialno</translation>
     </message>
 </context>
 <context>
@@ -38229,17 +38317,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="42"/>
         <source>Search catalog reference…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskanje referenčne sestavine v katalogu …</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="95"/>
         <source>%1 — amino profile available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – aminokislinski profil je na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="96"/>
         <source>%1 — amino profile unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – aminokislinski profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="112"/>
@@ -38254,7 +38342,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="130"/>
         <source>Category: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/ReferenceIngredientPickerDialog.cpp" line="131"/>
@@ -38632,7 +38720,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfileImport.cpp" line="36"/>
         <source>The profile file is larger than %1 and was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka profilov je večja od %1 in ni bila prebrana.</translation>
     </message>
 </context>
 <context>
@@ -38743,7 +38831,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta profil je cilj za primerjavo, ne recept. QVN vašega recepta ne bo samodejno spremenil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
@@ -38753,12 +38841,12 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej posodobitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi predlog</translation>
     </message>
 </context>
 <context>
@@ -38799,22 +38887,22 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="128"/>
         <source>Target added</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj dodan</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="130"/>
         <source>Target removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj odstranjen</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="132"/>
         <source>Target value increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrednost povečana</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="134"/>
         <source>Target value decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna vrednost zmanjšana</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="136"/>
@@ -38824,148 +38912,148 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="138"/>
         <source>Unknown became known</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano je postalo znano</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="140"/>
         <source>Known became unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Znano je postalo neznano</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="142"/>
         <source>Explicit zero became non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna ničla je postala različna od nič</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="144"/>
         <source>Non-zero became explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost, različna od nič, je postala izrecna ničla</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="146"/>
         <source>Availability changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivost spremenjena</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="150"/>
         <source>Unsupported property</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprta lastnost</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="159"/>
         <source>Explicit zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrecna ničla</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="161"/>
         <source>Known value</source>
-        <translation type="unfinished"></translation>
+        <translation>Znana vrednost</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="163"/>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodprto</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDiff.cpp" line="165"/>
         <source>Unknown / unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznano / ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="43"/>
         <source>Profile update can be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Posodobitev profila je mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="45"/>
         <source>Stored fingerprint already matches the library profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Shranjen prstni odtis se že ujema s profilom v knjižnici</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="47"/>
         <source>Canonical profile ID mismatch — use reassignment instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Neujemanje kanoničnega ID-ja profila – namesto tega uporabite ponovno dodelitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="48"/>
         <source>Source profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="49"/>
         <source>Invalid canonical profile ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neveljaven kanonični ID profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="51"/>
         <source>Historical or frozen selections cannot be acknowledged</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinskih ali zamrznjenih izbir ni mogoče potrditi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="52"/>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="60"/>
         <source>This selection is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta izbira je samo za branje</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="53"/>
         <source>No reference profile is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni izbranega referenčnega profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="57"/>
         <source>Active selection can be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno izbiro je mogoče ponovno dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="59"/>
         <source>Historical or frozen selections cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodovinskih ali zamrznjenih izbir ni mogoče ponovno dodeliti</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="61"/>
         <source>No current selection to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni trenutne izbire za zamenjavo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="62"/>
         <source>This surface does not support reassignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta površina ne podpira ponovne dodelitve</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="63"/>
         <source>Current profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni ID profila je neveljaven</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="64"/>
         <source>Replacement profile ID is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nadomestnega profila je neveljaven</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="66"/>
         <source>Replacement is the same profile — use acknowledge update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil je isti profil – uporabite potrditev posodobitve</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="68"/>
         <source>Replacement profile is archived — restore it first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil je arhiviran – najprej ga obnovite</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="69"/>
         <source>Replacement profile is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadomestni profil ni na voljo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="70"/>
         <source>Reference scan is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled sklicev je nepopoln</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajno shranjevanje za tega lastnika ni na voljo</translation>
     </message>
 </context>
 <context>
@@ -38975,7 +39063,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
         <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Primerjava ciljev</translation>
     </message>
 </context>
 <context>
@@ -39660,7 +39748,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="297"/>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="298"/>
@@ -39670,62 +39758,62 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevi</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
         <source>High spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko tveganje kvarjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>Weeks–Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedni–meseci</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
         <source>Moderate stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmerna stabilnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dan</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="329"/>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="330"/>
         <source>%1–%2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 dni</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ted.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
         <source>%1–%2 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 ted.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>12+ months</source>
-        <translation type="unfinished"></translation>
+        <translation>12+ mesecev</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mes.</translation>
     </message>
     <message>
         <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>%1–%2 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 mes.</translation>
     </message>
 </context>
 <context>
@@ -39955,7 +40043,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/prices/SupplierPriceIntelligence.cpp" line="27"/>
         <source>The supplier prices do not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cene dobaviteljev ne vsebujejo objekta JSON.</translation>
     </message>
 </context>
 <context>
@@ -39963,7 +40051,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="188"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
 </context>
 <context>
@@ -40117,17 +40205,17 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="85"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni pragovi niso doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="87"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="89"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="91"/>
@@ -40137,12 +40225,12 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>HNV development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna pot HNV</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="98"/>
         <source>Balanced development path</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvojna pot Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="99"/>
@@ -40150,32 +40238,35 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 Best projected readiness: %2
 Mandatory gates currently passed: %3
 Mandatory gates projected passed: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna pripravljenost: %1
+Najboljša napovedana pripravljenost: %2
+Trenutno doseženi obvezni pragovi: %3
+Napovedano doseženi obvezni pragovi: %4</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="107"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Že usklajeno – nepotrebne spremembe niso predlagane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="110"/>
         <source>No safe improvement found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varne izboljšave ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="113"/>
         <source>Insufficient evidence — exact recommendation withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premalo dokazov – natančno priporočilo je zadržano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="116"/>
         <source>No eligible ingredient found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni ustrezne sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentPathCard.cpp" line="119"/>
         <source>Mechanical blocker must be resolved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprej je treba odpraviti mehansko oviro.</translation>
     </message>
 </context>
 <context>
@@ -40183,27 +40274,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
         <source>Improve Wafter balance suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj primernost ravnovesja wafterja</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve structural retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Izboljšaj strukturno zadrževanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
         <source>Align soluble release with Balanced target</source>
-        <translation type="unfinished"></translation>
+        <translation>Uskladi topno sproščanje s ciljem Balanced</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
         <source>Strengthen natural soluble biological signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrepi naravni topni biološki signal</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Review analytical evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej analitične dokaze</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
@@ -40228,107 +40319,107 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>In recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>V receptu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zalogi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>Available in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo v katalogu</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Not currently in inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno ni na zalogi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
         <source>Review data — exact amount change withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglejte podatke – natančna sprememba količine je zadržana</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Analytical preview only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo analitični predogled.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
         <source>No recipe changes were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept ni bil spremenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
         <source>Not a fish-response prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni napoved odziva rib.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
         <source>Not a measured buoyancy guarantee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni jamstvo izmerjene plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natančne operacije s količinami sestavin so zaradi premalo dokazov zadržane.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupna obremenitev s tekočino se spremeni; osnova tekočin se ne ohrani.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitičnih dokazov je premalo za natančno spremembo količine.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
         <source>Wafter balance suitability is below the target band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primernost ravnovesja wafterja je pod ciljnim pasom.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
         <source>Structural retention is below the required gate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturno zadrževanje je pod zahtevanim pragom.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
         <source>Soluble release is outside the preferred alignment band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topno sproščanje je zunaj želenega pasu uskladitve.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
         <source>Soluble release is above the Balanced preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topno sproščanje je nad preferenco Balanced.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manjkajo dokazi o odmerjanju arome; natančen odmerek tekočine je zadržan.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meje odmerjanja sestavine so neveljavne ali nerazrešene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
         <source>Additional analytical limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna analitična omejitev</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
@@ -40348,17 +40439,17 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
         <source>Mandatory gates not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Obvezni pragovi niso doseženi</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
         <source>Partially aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Delno usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklajeno</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
@@ -40368,27 +40459,27 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ml/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>g/kg</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Povečaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
         <source>Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmanjšaj</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
@@ -40403,22 +40494,22 @@ Mandatory gates projected passed: %4</source>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Preglej</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
         <source>%1 %2 by %3 %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 za %3 %4 (%5)</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
         <source>%1 priority recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Priporočilo s prednostjo %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
@@ -40427,17 +40518,21 @@ Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
 Mandatory gate improved: %7
 Mandatory gate passed: %8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna → napovedana pripravljenost: %1 → %2
+Mehanska učinkovitost: %3 → %4
+Biološka učinkovitost: %5 → %6
+Obvezni prag izboljšan: %7
+Obvezni prag dosežen: %8</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Suha masa ohranjena: %1 · osnova tekočin ohranjena: %2 · zanesljivost: %3 %</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. Mehanska učinkovitost se spremeni z %3 na %4. %5</translation>
     </message>
 </context>
 <context>
@@ -40445,7 +40540,7 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
         <source>Why this change helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaj ta sprememba pomaga</translation>
     </message>
 </context>
 <context>
@@ -40601,12 +40696,12 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="31"/>
         <source>Could not read the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanja okna %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
         <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
         <source>Could not write the window state %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanja okna %1 ni bilo mogoče zapisati: %2</translation>
     </message>
 </context>
 <context>
@@ -40622,13 +40717,13 @@ Mandatory gate passed: %8</source>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="176"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke Excel %1 ni bilo mogoče shraniti: delovnega zvezka ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
         <location filename="../src/core/XlsxWriter.cpp" line="190"/>
         <source>Could not save Excel file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke Excel %1 ni bilo mogoče shraniti: %2</translation>
     </message>
 </context>
 </TS>
