@@ -3678,13 +3678,16 @@ Stanje pokrivenosti: %2</translation>
         <source>Shelf-stable conversion found
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađena je pretvorba za trajnost na polici
+
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena trajnosti na polici: %1 -&gt; %2 (poboljšanje: %3%4)
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
@@ -3692,69 +3695,78 @@ Stanje pokrivenosti: %2</translation>
 Before: %1
 After: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Trajnost:
+Prije: %1
+Poslije: %2
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ova pretvorba poboljšava stabilnost pri skladištenju, ali može smanjiti uobičajenu kvalitetu mamca.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
         <source>No meaningful improvement found.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađeno značajno poboljšanje.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ovo poboljšava vaš mamac:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
         <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu otkrivene veće strukturne promjene</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
         <source>Shelf-stable conversion applied.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Primijenjena je pretvorba za trajnost na polici.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
         <source>Free water reduced and preservation system added.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodna voda je smanjena i dodan je sustav konzerviranja.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dodan je sustav konzerviranja, ali slobodna voda nije smanjena.
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
         <source>No complete shelf-stable correction found
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađena potpuna korekcija za trajnost na polici
+</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
         <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijedlozi:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazana promjena ocjene dolazi samo iz profila cilja. Promjene konzerviranja prikazane su zasebno.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
@@ -3770,69 +3782,69 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
         <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Ukupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
         <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilen-glikol: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
         <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
         <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
         <source>Target dose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljna doza:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilen-glikol: %1 ml/kg (%2% tekućine)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
         <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisu potrebni dodatni sastojci za konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Propilen-glikol: +%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
         <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
         <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Planirani dodaci za konzerviranje:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -3842,53 +3854,54 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
         <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zamjena dodatne vode: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Zamjena doprinosa tekućih jaja: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
         <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>• Neto povećanje tekućine: %1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena: propilen-glikol povećava tekuću fazu i može utjecati na plovnost pop-upa. Nakon primjene ponovno provjerite učinkovitost pop-upa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena: propilen-glikol može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon primjene ponovno provjerite ponašanje waftera.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
         <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije odabran cilj konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil konzerviranja utječe samo na trajnost na polici. Indeks kvalitete recepta / učinkovitost ostaju odvojeni.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena indeksa kvalitete recepta u lijevom stupcu odražava samo odabrani profil cilja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
+        <translation>—
+(Procjena nije dostupna za ovaj recept.)</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
@@ -3898,47 +3911,47 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
         <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušeno na zraku (samo informativno; ne utječe na ocjene).</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini, masti i vlakna računaju se na masu gotovog mamca.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
         <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
         <source>Yield: %1%</source>
-        <translation type="unfinished">Prinos: %1%</translation>
+        <translation>Prinos: %1%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
         <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena trajnosti na polici: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretpostavlja se da se gotovi mamci suše najmanje 36–48 sati i pravilno skladište. Pakiranje vlažnog mamca ili loše skladištenje može skratiti trajnost.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
         <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena stabilnosti na polici: %1 / 100</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
         <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni pokretači:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
         <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na što paziti:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
@@ -3948,58 +3961,58 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
+        <translation>• %1 — trošak nije postavljen</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
         <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi sastojci potrebni za optimizaciju dostupni su u zalihi.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte ove sastojke u zalihu kako biste omogućili optimizaciju:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
         <source>Predicted change</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđena promjena</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
         <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjernica: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
         <source>Range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
         <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlog: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
         <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena nije bila moguća</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept izgleda dobro uravnoteženo. Nisu otkriveni važniji prijedlozi za ručno poboljšanje.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
         <source>Price check complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera cijena dovršena</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
@@ -4009,57 +4022,57 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
         <source>No change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez promjene: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
         <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena promijenjena: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
         <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
         <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban pregled: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuspjelo: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
         <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neslaganje valute: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
         <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspješno provjereno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
         <source>Other: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostalo: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
         <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkazano / nije provjereno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
         <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena dobavljača koristi %1, dok vaša QVN zaliha koristi %2. Pretvorba cijene ne izvodi se automatski.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
         <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera cijena je u tijeku.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
@@ -4070,7 +4083,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
         <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije primjene unesite veličinu pakiranja.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
@@ -4085,7 +4098,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
         <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije primjene potvrdite valutu dobavljača.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
@@ -4095,68 +4108,68 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
         <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
+        <translation>Primijeniti cijenu dobavljača?</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvod: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiranje: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varijanta: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena dobavljača: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
         <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni trošak u zalihi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
         <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi trošak u zalihi: %1/%2</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
         <source>Difference: %1%</source>
-        <translation type="unfinished">Razlika: %1%</translation>
+        <translation>Razlika: %1%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
         <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor: ručni unos</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
         <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nedostupno)</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
@@ -4166,7 +4179,7 @@ After: %2
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -4656,7 +4669,7 @@ Sva prava pridržana.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
         <source>GEN 3.1 comparison preview — not used in scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled usporedbe GEN 3.1 — ne koristi se u ocjenama</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
@@ -4667,73 +4680,73 @@ Sva prava pridržana.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij pojedinosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
         <source>Relative Amino Balance — experimental comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativna ravnoteža aminokiselina — eksperimentalna usporedba</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno — ne koriste ga ocjene, savjetnik, trener ni optimizator</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je usporedba relativne ravnoteže formulacije prema internom referentnom obrascu. Nije laboratorijska analiza niti potvrđena nutritivna potreba šarana.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result — used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni QVN rezultat — koriste ga ocjene</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
         <source>Current QVN result section</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjeljak trenutnog QVN rezultata</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
         <source>Experimental comparison — not used by scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalna usporedba — ne koriste je ocjene</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
         <source>Experimental comparison section</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjeljak eksperimentalne usporedbe</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto se rezultati mogu razlikovati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Why the results may differ section</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjeljak o tome zašto se rezultati mogu razlikovati</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne pojedinosti</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredne pojedinosti usporedbe</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Show or hide advanced comparison details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži ili sakrij napredne pojedinosti usporedbe</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
@@ -4743,7 +4756,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Close experimental comparison dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori dijalog eksperimentalne usporedbe</translation>
     </message>
 </context>
 <context>
@@ -4798,47 +4811,47 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="377"/>
         <source>No dry-mix protein mass found for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept nije pronađena proteinska masa suhe smjese.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="378"/>
         <source>Insufficient protein data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno podataka o proteinima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="430"/>
         <source>Estimated from dry-mix protein and heuristic amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeno iz proteina suhe smjese i heurističkih aminokiselinskih profila.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="487"/>
         <source>Low confidence: this amino analysis is mostly estimated from ingredient classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pouzdanost: ova analiza aminokiselina uglavnom je procijenjena iz razreda sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="489"/>
         <source>Some ingredients do not contain enough amino data and are excluded or estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci nemaju dovoljno podataka o aminokiselinama pa su isključeni ili procijenjeni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="495"/>
         <source>No major limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema većeg ograničenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="497"/>
         <source>Strong limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="499"/>
         <source>Moderate limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjereno ograničenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="500"/>
         <source>Mild limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blago ograničenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/AminoLimitingModel.cpp" line="512"/>
@@ -4848,22 +4861,22 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="15"/>
         <source>catalog measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>izmjereni podaci kataloga</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="17"/>
         <source>literature estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>procjena iz literature</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="19"/>
         <source>approximate ingredient profile</source>
-        <translation type="unfinished"></translation>
+        <translation>približni profil sastojka</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="21"/>
         <source>bucket fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>zamjenska vrijednost skupine</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/AminoSourceSummary.cpp" line="75"/>
@@ -4883,12 +4896,12 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="43"/>
         <source>free amino compound</source>
-        <translation type="unfinished"></translation>
+        <translation>slobodni aminokiselinski spoj</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="45"/>
         <source>soluble peptide</source>
-        <translation type="unfinished"></translation>
+        <translation>topljivi peptid</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="57"/>
@@ -5366,10 +5379,10 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message numerus="yes">
         <location filename="../src/production/BatchLabel.cpp" line="162"/>
         <source>… and %n more ingredients</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… i još %n sastojak</numerusform>
+            <numerusform>… i još %n sastojka</numerusform>
+            <numerusform>… i još %n sastojaka</numerusform>
         </translation>
     </message>
     <message>
@@ -5488,87 +5501,87 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
         <source>Production Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvodna oznaka</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
         <source> Batch &amp; Lot </source>
-        <translation type="unfinished"></translation>
+        <translation> Identifikacija serije </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
         <source>Batch ID: %1</source>
-        <translation type="unfinished">ID proizvodne serije: %1</translation>
+        <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
         <source>Lot: %1</source>
-        <translation type="unfinished">Serija: %1</translation>
+        <translation>Serija: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
         <source> Production </source>
-        <translation type="unfinished"></translation>
+        <translation> Proizvodnja </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
         <source>Batch: %1 kg</source>
-        <translation type="unfinished">Proizvodna serija: %1 kg</translation>
+        <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
         <source>Finished: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gotovo: </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
         <source>%1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
         <source>Yield: %1</source>
-        <translation type="unfinished">Prinos: %1</translation>
+        <translation>Prinos: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
         <source>Drying: %1</source>
-        <translation type="unfinished">Sušenje: %1</translation>
+        <translation>Sušenje: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
         <source>Hydration: %1</source>
-        <translation type="unfinished">Hidratacija: %1</translation>
+        <translation>Hidratacija: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
         <source>Cost / kg: %1</source>
-        <translation type="unfinished">Trošak / kg: %1</translation>
+        <translation>Trošak / kg: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
         <source> Composition </source>
-        <translation type="unfinished"></translation>
+        <translation> Sastav </translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
         <source>Protein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini:</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
         <source>Fat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masti:</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
         <source>Fiber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna:</translation>
     </message>
     <message>
         <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
         <source>Moisture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga:</translation>
     </message>
 </context>
 <context>
@@ -9269,258 +9282,258 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="178"/>
         <source>No ingredients selected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Još nije odabran nijedan sastojak</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="179"/>
         <source>Select reference and suggested ingredients to evaluate recipe balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite referentne i predložene sastojke za procjenu ravnoteže recepta.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="190"/>
         <source>Protein source coverage is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje pokrivenost izvorima proteina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="191"/>
         <source>Consider adding a protein-class ingredient such as marine, milk, or plant protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju sastojka iz razreda proteina, poput morskih, mliječnih ili biljnih proteina.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="193"/>
         <source>Binder diversity is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Raznolikost veziva je mala</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="194"/>
         <source>All structural support currently comes from a narrow binder set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sva strukturna podrška trenutno dolazi iz uskog skupa veziva.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="196"/>
         <source>Structural binder coverage is low</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost strukturnim vezivima je mala</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="197"/>
         <source>Consider adding structural support from a binder category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju strukturne podrške iz kategorije veziva.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="201"/>
         <source>Soluble attraction may be limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljiva privlačnost može biti ograničena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="202"/>
         <source>Consider adding a soluble liquid or hydrolysed attractor class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju razreda topljive tekućine ili hidroliziranog atraktora.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="204"/>
         <source>Liquid food coverage is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost tekućom hranom je ograničena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="205"/>
         <source>Consider adding a liquid food class to support the attraction target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju razreda tekuće hrane za podršku cilju privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="208"/>
         <source>Hookbait structure support is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje strukturna podrška mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="209"/>
         <source>Consider adding hookbait technology materials for structure or buoyancy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju tehnoloških materijala za mamce za udicu radi strukture ili plovnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="214"/>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="231"/>
         <source>Hydrolysate concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija hidrolizata je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="215"/>
         <source>Consider reducing hydrolysate concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju koncentracije hidrolizata; nekoliko odabira pripada tom razredu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="217"/>
         <source>Birdfood concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija hrane za ptice je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="218"/>
         <source>Consider reducing birdfood concentration; several selections share that class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju koncentracije hrane za ptice; nekoliko odabira pripada tom razredu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="221"/>
         <source>Binder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija veziva je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="222"/>
         <source>Consider reducing binder concentration; structural support is clustered in one class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju koncentracije veziva; strukturna podrška skupljena je u jednom razredu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="224"/>
         <source>Flavour powder concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija aroma u prahu je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="225"/>
         <source>Consider reducing powdered flavour concentration from the same class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju koncentracije aroma u prahu iz istog razreda.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="227"/>
         <source>Ingredient concentration is high</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncentracija sastojaka je visoka</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="228"/>
         <source>Several selected ingredients share the same secondary category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko odabranih sastojaka pripada istoj sekundarnoj kategoriji.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="232"/>
         <source>Consider reducing hydrolysate concentration relative to the rest of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju koncentracije hidrolizata u odnosu na ostatak smjese.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="235"/>
         <source>Oil-heavy profile lacks soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilu bogatom uljem nedostaje topljiva privlačnost</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="236"/>
         <source>The selection emphasises oils or high-energy materials without enough soluble attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabir naglašava ulja ili visokoenergetske materijale bez dovoljno topljive privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="239"/>
         <source>Protein emphasis may outpace attraction layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglasak na proteinima može nadjačati slojeve privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="240"/>
         <source>Consider adding soluble attraction to balance a protein-heavy selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju topljive privlačnosti kako biste uravnotežili odabir bogat proteinima.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="243"/>
         <source>Cold-water profile vs oil-heavy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil za hladnu vodu nasuprot odabiru bogatom uljem</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="244"/>
         <source>Heavy oils dominate while soluble cold-water support is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladavaju teška ulja, a topljiva podrška za hladnu vodu je ograničena.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="247"/>
         <source>Dense binder emphasis for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglasak na gustim vezivima za profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="248"/>
         <source>Dense binders dominate; consider more soluble support for the cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevladavaju gusta veziva; razmislite o više topljive podrške za profil hladne vode.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="251"/>
         <source>Suitable soluble support for cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladna topljiva podrška za profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="252"/>
         <source>Soluble or hydrolysed materials align with the selected cold-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivi ili hidrolizirani materijali usklađeni su s odabranim profilom hladne vode.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="255"/>
         <source>Energy sources present for warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvori energije prisutni za profil tople vode</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="256"/>
         <source>Oil or energy materials are present alongside protein for the warm-water profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uz proteine su prisutni ulja ili energetski materijali za profil tople vode.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="259"/>
         <source>Shelf-life compatible preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška konzerviranju usklađena s trajnošću</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="260"/>
         <source>Preservation-related ingredients are present for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za odabrani cilj trajnosti prisutni su sastojci povezani s konzerviranjem.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="263"/>
         <source>Shelf-life target lacks preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilju trajnosti nedostaje podrška konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="264"/>
         <source>Consider adding a preservation-class ingredient for the selected shelf-life target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju sastojka iz razreda konzervansa za odabrani cilj trajnosti.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="266"/>
         <source>Strong marine protein profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažan profil morskih proteina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="267"/>
         <source>Multiple marine-class ingredients are present in the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>U odabiru je prisutno više sastojaka iz morskog razreda.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="270"/>
         <source>Excellent soluble attraction coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvrsna pokrivenost topljivom privlačnošću</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="271"/>
         <source>Several soluble or hydrolysed attraction materials are selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrano je nekoliko topljivih ili hidroliziranih materijala za privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="273"/>
         <source>Balanced protein diversity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena raznolikost proteina</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="274"/>
         <source>Protein coverage spans more than one primary protein family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost proteinima obuhvaća više od jedne primarne skupine proteina.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="276"/>
         <source>Flavour support is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška aromom je prisutna</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="277"/>
         <source>Flavour-class ingredients are included for the selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za odabrani profil uključeni su sastojci iz razreda aroma.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="279"/>
         <source>Flavour support is limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška aromom je ograničena</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedBalanceEngine.cpp" line="280"/>
         <source>Consider adding a flavour-class ingredient to match the selected flavour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o dodavanju sastojka iz razreda aroma koji odgovara odabranom profilu arome.</translation>
     </message>
 </context>
 <context>
@@ -9528,98 +9541,98 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="15"/>
         <source>Favoured for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poželjno za odabrani profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="16"/>
         <source>Favoured for the selected warm-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poželjno za odabrani profil tople vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="17"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="53"/>
         <source>Supports the selected attraction target</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržava odabrani cilj privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="18"/>
         <source>Supports longer shelf-life targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržava ciljeve dulje trajnosti</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="19"/>
         <source>Compatible with an economy-oriented budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklapa se u štedljiv proračun</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="20"/>
         <source>Fits the selected leakage preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara odabranoj sklonosti otpuštanju</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="21"/>
         <source>Matches the marine recipe style</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara morskom stilu recepta</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="22"/>
         <source>Available in your Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupno u vašoj zalihi</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="23"/>
         <source>Marked as favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Označeno kao omiljeno</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="24"/>
         <source>Highly soluble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo topljivo</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="25"/>
         <source>Hydrolysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizirano</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="26"/>
         <source>Natural attractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prirodni atraktor</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="27"/>
         <source>Amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato aminokiselinama</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="28"/>
         <source>Yeast-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Na bazi kvasca</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="29"/>
         <source>Cold-water tagged</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka za hladnu vodu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="30"/>
         <source>Marine source</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski izvor</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="31"/>
         <source>Binder role</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloga veziva</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="32"/>
         <source>High energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka energija</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="33"/>
         <source>High protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoki proteini</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="34"/>
@@ -9629,113 +9642,113 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="35"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="39"/>
         <source>Marine hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="40"/>
         <source>Fishmeal class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred ribljeg brašna</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="41"/>
         <source>Liquid hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekući hidrolizat</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="42"/>
         <source>Liquid yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekući kvasac</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="43"/>
         <location filename="../src/core/GuidedReasonText.cpp" line="44"/>
         <source>Milk protein class</source>
-        <translation type="unfinished"></translation>
+        <translation>Razred mliječnih proteina</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="48"/>
         <source>Marine protein classes suited to the current style</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi morskih proteina prikladni za trenutni stil</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="49"/>
         <source>Selected from the Marine primary category</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrano iz primarne kategorije Morski</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="50"/>
         <source>Milk protein sources for nutritional bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvori mliječnih proteina za nutritivne baze</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="51"/>
         <source>Plant and seed protein options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogućnosti biljnih i sjemenskih proteina</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="52"/>
         <source>Includes soluble marine proteins and liquid attractors</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključuje topljive morske proteine i tekuće atraktore</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="54"/>
         <source>Ingredients tagged as natural attractors or amino-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci označeni kao prirodni atraktori ili bogati aminokiselinama</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="55"/>
         <source>Structural binders for dough integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna veziva za cjelovitost tijesta</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="56"/>
         <source>Energy-oriented oils and related sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska ulja i srodni izvori</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="57"/>
         <source>Suitable for the selected cold-water profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladno za odabrani profil hladne vode</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="58"/>
         <source>Emphasises soluble and hydrolysed materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglašava topljive i hidrolizirane materijale</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="59"/>
         <source>Flavour materials matching the selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aromatski materijali koji odgovaraju odabranom profilu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="60"/>
         <source>Hookbait structure and buoyancy materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materijali za strukturu i plovnost mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="61"/>
         <source>Cereal carriers for base mix structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitni nosači za strukturu baznog mixa</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="62"/>
         <source>Birdfood classes for bulk and texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Razredi hrane za ptice za volumen i teksturu</translation>
     </message>
     <message>
         <location filename="../src/core/GuidedReasonText.cpp" line="85"/>
         <source>Taxonomy class match</source>
-        <translation type="unfinished"></translation>
+        <translation>Podudaranje razreda taksonomije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCandidateEngine.cpp" line="285"/>
         <source>Recommended because:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučeno jer:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedContextRules.cpp" line="95"/>
@@ -9889,67 +9902,67 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/common/HelpContent.cpp" line="15"/>
         <source>%1 — help topic</source>
         <extracomment>Accessible description of a help button; %1 is the topic title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — tema pomoći</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="32"/>
         <source>About the Egg System</source>
-        <translation type="unfinished"></translation>
+        <translation>O sustavu jaja</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="33"/>
         <source>The application sorts the egg content of a recipe into Fresh Eggs, Whole Egg Powder (WEP) or Mixed, based on what the recipe contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija razvrstava sadržaj jaja u receptu na svježa jaja, cijelo jaje u prahu (WEP) ili mješovito, prema onome što recept sadrži.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="35"/>
         <source>Fresh eggs, whole egg powder and mixed are separate, explicit sources; the application never guesses between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja, cijelo jaje u prahu i mješovito zasebni su, izričiti izvori; aplikacija nikada ne nagađa između njih.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="37"/>
         <source>Albumin is a structural ingredient and is never counted as whole egg powder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin je strukturni sastojak i nikada se ne računa kao cijelo jaje u prahu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="38"/>
         <source>Switching the egg source changes how hydration and structure are summarised, not the formula itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena izvora jaja mijenja način sažimanja hidratacije i strukture, a ne samu formulu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="40"/>
         <source>This panel explains the classification; it does not change any calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova ploča objašnjava razvrstavanje; ne mijenja nijedan izračun.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="44"/>
         <source>About Recipe Diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>O dijagnozi recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažet pregled ključnih pokazatelja recepta: proteini, struktura, vezanje, topljivost, otpuštanje, tvrdoća, probavljivost i energija.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
         <source>Each metric reflects the recipe exactly as it is built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaki pokazatelj odražava recept točno onakav kakav je složen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="48"/>
         <source>The diagnosis is analytical guidance, not a guarantee of fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnoza je analitička smjernica, a ne jamstvo ribolovne učinkovitosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="49"/>
         <source>The detailed diagnostics give the full breakdown of every metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljna dijagnostika daje potpunu raščlambu svakog pokazatelja.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="50"/>
         <source>The diagnosis summarises the existing analysis and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnoza sažima postojeću analizu i ne predviđa rezultate ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="53"/>
@@ -9959,312 +9972,312 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
         <source>About Data Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>O pouzdanosti podataka</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="59"/>
         <source>Shows how complete and reliable the ingredient data behind this recipe is. It is not a measure of recipe quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje koliko su potpuni i pouzdani podaci o sastojcima iza ovog recepta. To nije mjera kvalitete recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="61"/>
         <source>Confidence rests on the completeness and reliability of the ingredient data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost počiva na potpunosti i pouzdanosti podataka o sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="62"/>
         <source>A recipe can be well built at moderate confidence; the two are independent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept može biti dobro složen i uz umjerenu pouzdanost; to dvoje je neovisno.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="63"/>
         <source>Unknown values are treated as unknown, never as zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznate vrijednosti smatraju se nepoznatima, nikada nulom.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="64"/>
         <source>Low confidence means less certain data, not a poor recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pouzdanost znači manje sigurne podatke, a ne loš recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="68"/>
         <source>About Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>O tvrdoći</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="69"/>
         <source>An estimate of how firm the finished bait can become, from the structural and heat-setting ingredients of the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena koliko čvrst gotov mamac može postati, na temelju strukturnih sastojaka i sastojaka koji se stvrdnjavaju toplinom.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="71"/>
         <source>Binders, egg protein and dense meals raise the estimate; oils, soluble powders and coarse particles lower it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veziva, proteini jaja i gusta brašna povećavaju procjenu; ulja, topljivi prahovi i krupne čestice je smanjuju.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
         <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvrdoća nije vezanje: vezanje je koliko dobro tijesto drži na okupu dok se valja i kuha.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
         <source>Boiling time, drying and storage change the real hardness and are only partly modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijeme kuhanja, sušenje i skladištenje mijenjaju stvarnu tvrdoću i samo su djelomično modelirani.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="76"/>
         <source>Use the estimate to compare recipes; test a few baits in the water before relying on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite procjenu za usporedbu recepata; prije oslanjanja na nju isprobajte nekoliko mamaca u vodi.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="80"/>
         <source>About Critical Points</source>
-        <translation type="unfinished"></translation>
+        <translation>O kritičnim točkama</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="81"/>
         <source>Important issues found by the existing diagnostics that deserve attention before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Važni problemi koje je pronašla postojeća dijagnostika i koji zaslužuju pažnju prije proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="83"/>
         <source>Nothing extra is calculated for this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj popis ništa se dodatno ne izračunava.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="84"/>
         <source>The points are informational and are never corrected automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Točke su informativne i nikada se ne ispravljaju automatski.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="85"/>
         <source>You decide whether and how to change the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi odlučujete hoćete li i kako promijeniti recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="86"/>
         <source>This list never modifies the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj popis nikada ne mijenja recept.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="90"/>
         <source>About Suggested Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>O predloženim poboljšanjima</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="91"/>
         <source>Advisory changes generated from the existing analysis of the recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Savjetodavne promjene nastale iz postojeće analize recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="92"/>
         <source>Suggestions are advice only; Improve never applies a change by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijedlozi su samo savjeti; Poboljšaj nikada sam ne primjenjuje promjenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="93"/>
         <source>You choose whether to act on a suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi birate hoćete li postupiti prema prijedlogu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="94"/>
         <source>Locked recipe versions cannot be altered by suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaključane verzije recepta ne mogu se mijenjati prijedlozima.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="95"/>
         <source>Applying an improvement always needs an explicit action from you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjena poboljšanja uvijek zahtijeva vašu izričitu radnju.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
         <source>About Batch Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>O skaliranju serije</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikazuje pregled količina sastojaka i tekućina za ciljnu veličinu serije.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
         <source>Changing the target weight only updates the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena ciljne težine ažurira samo pregled.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="102"/>
         <source>Commit Batch on the Batches tab records the batch in the Production Log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi proizvodnu seriju na kartici Proizvodne serije upisuje seriju u dnevnik proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="103"/>
         <source>The preview follows the selected recipe version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled prati odabranu verziju recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="104"/>
         <source>The preview commits nothing; only Commit Batch records history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled ništa ne bilježi; samo Potvrdi proizvodnu seriju zapisuje povijest.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="108"/>
         <source>About Hookbait Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>O postavkama mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="109"/>
         <source>Summarises the recipe&apos;s Physics Confidence: how much of the input data behind the hookbait behaviour is known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažima fizikalnu pouzdanost recepta: koliko je ulaznih podataka iza ponašanja mamca za udicu poznato.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="111"/>
         <source>Evidence is grouped as Explicit, Estimated or Missing, never as Verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi se grupiraju kao izričiti, procijenjeni ili nedostajući, nikada kao provjereni.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="112"/>
         <source>Explicit means the value was provided directly; Estimated means it was inferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izričito znači da je vrijednost izravno navedena; procijenjeno znači da je izvedena.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="113"/>
         <source>The summary is qualitative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak je kvalitativan.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="114"/>
         <source>Physics Confidence describes data completeness only, not fishing performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizikalna pouzdanost opisuje samo potpunost podataka, a ne ribolovnu učinkovitost.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="118"/>
         <source>About Hookbait Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>O učinkovitosti mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="119"/>
         <source>A relative, qualitative summary of the expected behaviour of the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni, kvalitativni sažetak očekivanog ponašanja mamca.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="120"/>
         <source>Values are relative comparisons, not measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednosti su relativne usporedbe, a ne mjerenja.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="121"/>
         <source>The forces of hook weight and hook diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sile težine udice i promjera udice nisu modelirane.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="122"/>
         <source>Water testing is the best way to confirm the real behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testiranje u vodi najbolji je način za potvrdu stvarnog ponašanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="123"/>
         <source>Treat this as a starting indicator and always confirm it by water testing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smatrajte ovo početnim pokazateljem i uvijek ga potvrdite testiranjem u vodi.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="127"/>
         <source>About this score</source>
-        <translation type="unfinished"></translation>
+        <translation>O ovoj ocjeni</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="128"/>
         <source>The live score measures how well the current composition meets the application&apos;s technical performance criteria. It does not rate single ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna ocjena mjeri koliko dobro trenutni sastav ispunjava tehničke kriterije učinkovitosti aplikacije. Ne ocjenjuje pojedinačne sastojke.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="130"/>
         <source>A lower score does not mean a poor ingredient; the formula as a whole may have left the target ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niža ocjena ne znači loš sastojak; formula u cjelini možda je izašla iz ciljnih raspona.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="132"/>
         <source>Removing an ingredient can raise the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uklanjanje sastojka može povećati ocjenu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="133"/>
         <source>A change of the dry total changes the proportions of the remaining ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena suhog zbroja mijenja omjere preostalih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="134"/>
         <source>Current formulation means the recipe as it is now; no completion percentage is invented without an explicit target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna formulacija znači recept kakav je sada; bez izričitog cilja ne izmišlja se postotak dovršenosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="136"/>
         <source>An optimization goal guides the ranking of the advisor and the optimizer but does not change the headline technical score of Boilie Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj optimizacije usmjerava rangiranje savjetnika i optimizatora, ali ne mijenja glavnu tehničku ocjenu kvalitete boili recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="138"/>
         <source>This explanation is presentation only and recalculates nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo objašnjenje služi samo za prikaz i ništa ne preračunava.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="142"/>
         <source>About Data Health</source>
-        <translation type="unfinished"></translation>
+        <translation>O zdravlju podataka</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="143"/>
         <source>Check Data Health inspects your local data files for problems such as missing or damaged entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera zdravlja podataka pregledava vaše lokalne podatkovne datoteke radi problema poput nedostajućih ili oštećenih unosa.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="145"/>
         <source>Warnings do not mean the data is unusable; many are informational.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorenja ne znače da su podaci neupotrebljivi; mnoga su informativna.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="146"/>
         <source>Not every issue is repaired automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne popravlja se svaki problem automatski.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="147"/>
         <source>Create a backup before running a restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije vraćanja napravite sigurnosnu kopiju.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="148"/>
         <source>Some issues need a manual review or help from support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki problemi zahtijevaju ručni pregled ili pomoć podrške.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="152"/>
         <source>About Recipe Character</source>
-        <translation type="unfinished"></translation>
+        <translation>O karakteru recepta</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="153"/>
         <source>The interpreted identity of a formulation: its base food direction, sensory accents and functional context. It is not a measure of recipe quality and not a catch prediction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protumačeni identitet formulacije: njezin osnovni prehrambeni smjer, osjetilni naglasci i funkcionalni kontekst. To nije mjera kvalitete recepta niti predviđanje ulova.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="156"/>
         <source>Base Identity covers food and mix foundations such as fishmeal, crustacean or dairy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni identitet obuhvaća prehrambene temelje i temelje smjese poput ribljeg brašna, rakova ili mliječnih proizvoda.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="158"/>
         <source>Sensory Direction covers flavour and signal evidence such as sweet, spicy or marine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osjetilni smjer obuhvaća dokaze o aromi i signalima, poput slatkog, začinskog ili morskog.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="160"/>
         <source>Functional Context covers technical roles such as a technical neutral base or hookbait materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst obuhvaća tehničke uloge poput tehnički neutralne baze ili materijala za mamce za udicu.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
         <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoća karaktera, složenost i pouzdanost karaktera odvojeni su od kvalitete i od pouzdanosti podataka.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
@@ -14114,7 +14127,7 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
         <source>Preservation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
@@ -22803,12 +22816,12 @@ Some suppliers may block automated requests.</source>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="312"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobavljač: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="221"/>
         <source>Product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvod: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
@@ -22834,7 +22847,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="298"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijena dobavljača: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
@@ -22864,7 +22877,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
 </context>
 <context>
@@ -26682,12 +26695,12 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakrij pojedinosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="101"/>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
@@ -30389,7 +30402,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept izgleda dobro uravnoteženo. Nisu otkriveni važniji prijedlozi za ručno poboljšanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
