@@ -10282,122 +10282,122 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
         <source>A Technical Neutral Base is a stable technical framework without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički neutralna baza stabilan je tehnički okvir bez konačnog prehrambenog ili osjetilnog smjera.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="166"/>
         <source>Unknown means the character evidence is incomplete, not that the recipe is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato znači da su dokazi o karakteru nepotpuni, a ne da recept nije valjan.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="168"/>
         <source>Some yeast and processing classifications remain uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neka razvrstavanja kvasca i obrade ostaju nesigurna.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="169"/>
         <source>The character is observational and changes no scores, warnings or recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter je opisni i ne mijenja ocjene, upozorenja ni recepte.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="170"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti karaktera</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="175"/>
         <source>About Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>O promjeni karaktera</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="176"/>
         <source>Shows how the character differs between two derived snapshots, described as drift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje kako se karakter razlikuje između dviju izvedenih snimki, opisano kao pomak.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="178"/>
         <source>Drift is banded as Preserved, Slightly Shifted, Meaningfully Changed or Fundamentally Changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak se razvrstava kao očuvan, blago pomaknut, značajno promijenjen ili temeljno promijenjen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="180"/>
         <source>The Base, Sensory and Functional lanes are compared independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovna, osjetilna i funkcionalna traka uspoređuju se neovisno.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="181"/>
         <source>Version comparison uses the previous canonical version of the same recipe family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba verzija koristi prethodnu kanonsku verziju istog recepta iz obitelji.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="183"/>
         <source>The left/right comparison of the compare view uses the selected recipes and versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba lijevo/desno u prikazu usporedbe koristi odabrane recepte i verzije.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="185"/>
         <source>Low confidence limits certainty but does not invent Unknown availability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pouzdanost ograničava sigurnost, ali ne izmišlja dostupnost oznake „Nepoznato”.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="186"/>
         <source>No overall winner or improvement claim is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne prikazuje se ukupni pobjednik niti tvrdnja o poboljšanju.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="187"/>
         <source>Drift is observational and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak je opisni i ništa ne mijenja.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="191"/>
         <source>About Character-Aware Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>O optimizaciji svjesnoj karaktera</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="192"/>
         <source>Character-aware ranking uses the detected character as soft context when explaining and ordering otherwise valid optimizer or advisor candidates, without changing technical scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangiranje svjesno karaktera koristi otkriveni karakter kao blagi kontekst pri objašnjavanju i poretku inače valjanih kandidata optimizatora ili savjetnika, bez mijenjanja tehničkih ocjena.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="195"/>
         <source>Technical constraints, eligibility and minimum-improvement rules stay primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnička ograničenja, prihvatljivost i pravila minimalnog poboljšanja ostaju primarni.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="196"/>
         <source>Character-preserving does not mean technically better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Očuvanje karaktera ne znači tehnički bolje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="197"/>
         <source>A Meaningful or Fundamental change is descriptive, not a fault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajna ili temeljna promjena je opisna, a ne pogreška.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="198"/>
         <source>A Technical Neutral Base is not forced to stay neutral.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički neutralna baza ne mora ostati neutralna.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="199"/>
         <source>Low Character Confidence limits the influence on the ranking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska pouzdanost karaktera ograničava utjecaj na rangiranje.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="200"/>
         <source>Applying an optimization stays an explicit decision of yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjena optimizacije ostaje vaša izričita odluka.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="201"/>
         <source>Prefer character-preserving suggestions reorders only within a small technical-equivalence band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Davanje prednosti prijedlozima koji čuvaju karakter mijenja poredak samo unutar uskog raspona tehničke jednakovrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="203"/>
         <source>Character impact never excludes a valid candidate and never changes the recipe by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjecaj na karakter nikada ne isključuje valjanog kandidata i nikada sam ne mijenja recept.</translation>
     </message>
 </context>
 <context>
@@ -14057,72 +14057,72 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="26"/>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplementarno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="27"/>
         <source>Synergistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergijsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="28"/>
         <source>Supportive</source>
-        <translation type="unfinished"></translation>
+        <translation>Potporno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="29"/>
         <source>Dependent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovisno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="30"/>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Suvišno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="31"/>
         <source>Competitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Natjecateljsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="32"/>
         <source>Antagonistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Antagonističko</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="33"/>
         <source>Conditional</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjetno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="34"/>
         <source>Structural balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="35"/>
         <source>Attraction balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravnoteža privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="36"/>
         <source>Digestive support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška probavi</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="37"/>
         <source>Solubility support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška topljivosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška vezanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
         <source>Leakage support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška otpuštanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="40"/>
@@ -14132,7 +14132,7 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="41"/>
         <source>Rolling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška valjanju</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="42"/>
@@ -14142,7 +14142,7 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="43"/>
         <source>Nutritional balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivna ravnoteža</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="51"/>
@@ -14152,12 +14152,12 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="52"/>
         <source>Partially active</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično aktivno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="53"/>
         <source>Condition not met</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvjet nije ispunjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="54"/>
@@ -14172,288 +14172,288 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="56"/>
         <source>Suppressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potisnuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="11"/>
         <source>Betaine with free amino acids forms the kind of stimulant mixture found in natural food, which carp react to more strongly than to either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain sa slobodnim aminokiselinama stvara vrstu stimulativne mješavine kakva se nalazi u prirodnoj hrani, na koju šarani reagiraju snažnije nego na svaki od njih zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="12"/>
         <source>Fishmeal carries much of its attraction in bound protein; added betaine gives a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno velik dio privlačnosti nosi u vezanim proteinima; dodani betain daje brz topljivi signal dok brašno djeluje polako.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="13"/>
         <source>A cream flavour matches the taste of the milk proteins, so flavour and food signal agree.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma vrhnja odgovara okusu mliječnih proteina, pa se aroma i signal hrane slažu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="14"/>
         <source>DMPT and betaine are related feeding stimulants; used together at low doses they give a quick, soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT i betain srodni su stimulansi hranjenja; zajedno u malim dozama daju brz, topljiv signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="15"/>
         <source>A seed oil matches the seed and biscuit profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje sjemenki odgovara profilu sjemenki i keksa u bazama od hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="16"/>
         <source>An intense sweetener already gives the sweet note; bulk sugar on top adds little attraction but softens the bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzivno sladilo već daje slatku notu; dodatni šećer malo pridonosi privlačnosti, ali omekšava mamac.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="17"/>
         <source>Krill adds the glycine-, betaine- and nucleotide-rich taste of crustaceans to the broader signal of a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kril dodaje okus rakova bogat glicinom, betainom i nukleotidima širem signalu baze od ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="18"/>
         <source>Liver and yeast extract both carry savoury free amino acids and nucleotides and deepen each other&apos;s taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra i ekstrakt kvasca oboje nose slane slobodne aminokiseline i nukleotide te međusobno produbljuju okus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="19"/>
         <source>Inosinate and glutamate strengthen each other&apos;s savoury taste; whether carp respond as marine fish do is not established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inozinat i glutamat međusobno pojačavaju slani okus; nije utvrđeno reagiraju li šarani kao morske ribe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="20"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly; together they cover more taste receptors.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolin i L-alanin među aminokiselinama su koje šarani najjače osjećaju okusom; zajedno pokrivaju više okusnih receptora.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprike i ekstrakt kvasca u Robin Redu daju slani, začinski profil po kojem su poznati mamci od hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
         <source>A little salt rounds off the savoury taste of marine meals; kept under about 2 percent of the mix it does not make the bait harsh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo soli zaokružuje slani okus morskih brašna; ispod otprilike 2 posto smjese ne čini mamac oštrim.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="23"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo šećera ističe prirodnu slatkoću tigrovog oraha.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="24"/>
         <source>Calcium from calcium propionate gels sodium alginate on contact, so the paste forms lumps and rolls unevenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcij iz kalcijeva propionata odmah gelira natrijev alginat, pa tijesto stvara grudice i neravnomjerno se valja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="25"/>
         <source>Dissolve alginate first and add calcium salts late, or leave one of them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije otopite alginat, a kalcijeve soli dodajte kasno ili jedno od njih izostavite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="26"/>
         <source>Much citric acid brings caseinate close to its isoelectric point, where it curdles; the paste turns grainy and binds less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnogo limunske kiseline dovodi kazeinat blizu izoelektrične točke, gdje se zgrušava; tijesto postaje zrnato i slabije veže.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="27"/>
         <source>Egg proteins set into a gel when the baits are boiled or steamed and lock the semolina particles into a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini jaja geliraju kad se mamci kuhaju ili pare te zatvaraju čestice griza u čvrstu, ujednačenu koricu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="28"/>
         <source>Keep an egg source in semolina-based mixes that are boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>U smjesama na bazi griza koje se kuhaju zadržite izvor jaja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="29"/>
         <source>A large gluten share on top of egg albumen closes the bait: it turns rubbery and its soluble attractors leak out only slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velik udio glutena uz albumin jajeta zatvara mamac: postaje gumast, a topljivi atraktori izlaze samo polako.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="30"/>
         <source>Use one strong binder and let the flours do the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite jedno jako vezivo, a ostalo prepustite brašnima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="31"/>
         <source>Wheat gluten forms a stretchy network through the flour, so the paste rolls without cracking and the boiled bait is tougher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pšenični gluten stvara rastezljivu mrežu kroz brašno, pa se tijesto valja bez pucanja, a kuhani mamac je čvršći.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="32"/>
         <source>Guar and xanthan thicken water together more than either alone, which holds liquids in the paste and slows their run-off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar i ksantan zajedno zgušnjavaju vodu više nego svaki zasebno, što zadržava tekućine u tijestu i usporava njihovo otjecanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="33"/>
         <source>Transglutaminase only firms the paste when it finds lysine- and glutamine-rich proteins such as caseins to cross-link; with them it sets the paste before it is boiled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminaza učvršćuje tijesto samo kada nađe proteine bogate lizinom i glutaminom, poput kazeina, koje može umrežiti; s njima stvrdnjava tijesto i prije kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="34"/>
         <source>Give transglutaminase time to work before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dajte transglutaminazi vremena da djeluje prije kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="35"/>
         <source>Whey and egg proteins both set on heating and together give a tougher, more elastic skin than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini sirutke i jaja oboje se stvrdnjavaju zagrijavanjem i zajedno daju čvršću, elastičniju koricu nego svaki zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="36"/>
         <source>Egg white holds cork or microspheres in a thin rigid shell, so a pop-up keeps its lift after boiling or baking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjelanjak drži pluto ili mikrosfere u tankoj krutoj ljusci, pa pop-up zadržava uzgon nakon kuhanja ili pečenja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="37"/>
         <source>In a wafter a lift material and a dense ballast are balanced against each other so the bait sinks slowly and settles lightly.</source>
-        <translation type="unfinished"></translation>
+        <translation>U wafteru su materijal za uzgon i gusti balast međusobno uravnoteženi, pa mamac polako tone i lagano se spušta na dno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="38"/>
         <source>Enzyme-treated marine meals supply small peptides that are taken up quickly, beside the slower fishmeal protein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enzimski obrađena morska brašna daju male peptide koji se brzo upijaju, uz sporiji protein ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="39"/>
         <source>Lecithin disperses the oil through the wet mix, so it seeps out evenly instead of pooling or sealing the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecitin raspršuje ulje kroz vlažnu smjesu, pa ono izlazi ravnomjerno umjesto da se skuplja ili zatvara površinu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="40"/>
         <source>A heavy oil load coats the particles and slows water uptake, so soluble attractors leak out more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veliko opterećenje uljem oblaže čestice i usporava upijanje vode, pa topljivi atraktori sporije izlaze.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="41"/>
         <source>Keep oils below about 5 percent of the mix in cold water.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hladnoj vodi držite ulja ispod otprilike 5 posto smjese.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="42"/>
         <source>Glycerol and propylene glycol both bind water; using both adds little beyond the larger of the two doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicerol i propilen-glikol oboje vežu vodu; korištenje obaju dodaje malo više od veće od dviju doza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="43"/>
         <source>Soya supplies the lysine that maize lacks, so the two proteins complement each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja daje lizin koji nedostaje kukuruzu, pa se dva proteina međusobno dopunjuju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="44"/>
         <source>Milk proteins are rich in lysine, the amino acid that wheat and other cereals lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječni proteini bogati su lizinom, aminokiselinom koja nedostaje pšenici i drugim žitaricama.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="45"/>
         <source>Fishmeal covers the methionine that soya lacks, and soya stretches the fishmeal&apos;s protein at lower cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno pokriva metionin koji nedostaje soji, a soja uz manji trošak proširuje protein ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="46"/>
         <source>Calcium carbonate and shell powders neutralise acid and raise the pH, which leaves sorbate and benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcijev karbonat i prah školjaka neutraliziraju kiselinu i podižu pH, pa sorbat i benzoat imaju malo učinka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="47"/>
         <source>Leave carbonates out of shelf-life baits or acidify more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izostavite karbonate iz mamaca za dugu trajnost ili jače zakiselite.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="48"/>
         <source>Benzoate together with ascorbic acid can form traces of benzene, helped by heat and metal ions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoat zajedno s askorbinskom kiselinom može stvoriti tragove benzena, čemu pomažu toplina i metalni ioni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="49"/>
         <source>Prefer sorbate when vitamin C is in the mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je u smjesi vitamin C, dajte prednost sorbatu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="50"/>
         <source>Marine oils go rancid quickly; tocopherols or rosemary extract slow their oxidation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morska ulja brzo užegnu; tokoferoli ili ekstrakt ružmarina usporavaju njihovu oksidaciju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="51"/>
         <source>Iron and copper in mineral premixes speed up the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Željezo i bakar u mineralnim predmješavinama ubrzavaju oksidaciju morskih ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="52"/>
         <source>Add an antioxidant or keep the premix apart from the oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte antioksidans ili držite predmješavinu odvojeno od ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="53"/>
         <source>Rosemary extract and tocopherols together hold back oil oxidation better than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt ružmarina i tokoferoli zajedno bolje usporavaju oksidaciju ulja nego svaki zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="54"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol i humektant oboje smanjuju vodu koju mikrobi mogu koristiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="55"/>
         <source>A humectant lowers the available water while sorbate holds back moulds and yeasts; together they keep a bait far longer than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humektant smanjuje dostupnu vodu, a sorbat suzbija plijesni i kvasce; zajedno čuvaju mamac mnogo dulje nego svaki zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="56"/>
         <source>Sorbate and benzoate work as the free acid, which needs a slightly acid mix; an acidulant such as citric acid or CSL lets them act.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorbat i benzoat djeluju kao slobodna kiselina, za što je potrebna blago kisela smjesa; sredstvo za zakiseljavanje poput limunske kiseline ili CSL-a omogućuje im djelovanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="57"/>
         <source>Ascorbic acid regenerates spent tocopherol, so the pair protects oils longer than tocopherol alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Askorbinska kiselina obnavlja potrošeni tokoferol, pa par štiti ulja dulje nego sam tokoferol.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="58"/>
         <source>Biscuit-based birdfoods soak up egg and give a smooth, crack-free paste that rolls easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice na bazi keksa upija jaja i daje glatko tijesto bez pukotina koje se lako valja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="59"/>
         <source>Pre-cooked semolina takes up water without heat and makes a raw semolina paste smoother and less crumbly to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno kuhani griz upija vodu bez topline i čini tijesto od sirovog griza glađim i manje mrvičastim pri valjanju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="60"/>
         <source>CSL and molasses dissolve quickly and together leave a sweet and savoury soluble trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL i melasa brzo se otapaju i zajedno ostavljaju slatko-slani topljivi trag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="61"/>
         <source>A fish hydrolysate adds soluble peptides and free amino acids that leave the bait early, while the fishmeal releases slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblji hidrolizat dodaje topljive peptide i slobodne aminokiseline koje rano izlaze iz mamca, dok riblje brašno otpušta polako.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="62"/>
         <source>Casein gives body and a firm bite while whey stays more soluble and opens the crumb; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazein daje tijelo i čvrst zagriz, a sirutka ostaje topljivija i otvara strukturu; zajedno uravnotežuju tvrdoću i ispuštanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="63"/>
         <source>Oily nut flours soften the boiled bait; a starch share such as semolina or maize keeps the structure firm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masna brašna orašastih plodova omekšavaju kuhani mamac; udio škroba poput griza ili kukuruza održava strukturu čvrstom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="64"/>
         <source>Much molasses raises the temperature at which the starch gelatinises, so a short boil leaves a softer skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnogo melase podiže temperaturu želatinizacije škroba, pa kratko kuhanje ostavlja mekšu koricu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="65"/>
         <source>Boil a little longer when the mix is rich in sugar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je smjesa bogata šećerom, kuhajte malo dulje.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="45"/>
@@ -14478,7 +14478,7 @@ Referentni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="254"/>
         <source>Missing partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje partner</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
@@ -14488,17 +14488,17 @@ Referentni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="267"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept nisu dostupni procijenjeni odnosi sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished">Aktivno: %1% {1?}</translation>
+        <translation>Aktivno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
         <source>Partial: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="272"/>
@@ -14508,12 +14508,12 @@ Referentni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="273"/>
         <source>Experimental: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="275"/>
         <source>Top interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavne interakcije</translation>
     </message>
 </context>
 <context>
@@ -14521,347 +14521,347 @@ Referentni opis:
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="109"/>
         <source>Betaine strengthens the sweet-savoury taste of shrimp and crab meals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain pojačava slatko-slani okus brašna od škampa i rakova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="110"/>
         <source>Betaine gives a fishmeal base a quick soluble signal while the meal works slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain daje bazi od ribljeg brašna brz topljivi signal dok brašno djeluje polako.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="111"/>
         <source>Betaine with free amino acids makes the kind of stimulant mixture carp react to most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain sa slobodnim aminokiselinama stvara vrstu stimulativne mješavine na koju šarani najjače reagiraju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="112"/>
         <source>Betaine and marine hydrolysates both dissolve quickly and make a strong early signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain i morski hidrolizati oboje se brzo otapaju i daju snažan rani signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="113"/>
         <source>Betaine adds to the betaine and glycine that krill already carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain se dodaje betainu i glicinu koje kril već sadrži.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="114"/>
         <source>Betaine rounds off the savoury taste of liver products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain zaokružuje slani okus proizvoda od jetre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="115"/>
         <source>Betaine and mussel extracts carry the same natural stimulants and reinforce each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain i ekstrakti dagnji nose iste prirodne stimulanse i međusobno se pojačavaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="116"/>
         <source>Betaine gives squid products a stronger soluble signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain daje proizvodima od lignje jači topljivi signal.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="117"/>
         <source>Betaine and yeast extract give a savoury soluble signal that suits any base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betain i ekstrakt kvasca daju slani topljivi signal koji pristaje svakoj bazi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="118"/>
         <source>Birdfoods soak up egg and roll into a smooth, crack-free paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice upija jaja i valja se u glatko tijesto bez pukotina.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="119"/>
         <source>Bloodworm extract and free amino acids together mimic natural food.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt crvenog crva i slobodne aminokiseline zajedno oponašaju prirodnu hranu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="121"/>
         <source>Transglutaminase cross-links casein and firms the paste before boiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transglutaminaza umrežuje kazein i učvršćuje tijesto prije kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="122"/>
         <source>Casein gives body and whey solubility; together they balance hardness and release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazein daje tijelo, a sirutka topljivost; zajedno uravnotežuju tvrdoću i ispuštanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="123"/>
         <source>Acids and carbonates neutralise each other and release gas, so neither does its job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiseline i karbonati međusobno se neutraliziraju i oslobađaju plin, pa nijedno ne obavlja svoju zadaću.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="124"/>
         <source>Calcium propionate gels sodium alginate on contact and the paste forms lumps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalcijev propionat odmah gelira natrijev alginat i tijesto stvara grudice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="125"/>
         <source>Benzoate with ascorbic acid can form traces of benzene; prefer sorbate when vitamin C is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzoat s askorbinskom kiselinom može stvoriti tragove benzena; kada se koristi vitamin C, dajte prednost sorbatu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="126"/>
         <source>Much citric acid curdles caseinate and makes the paste grainy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnogo limunske kiseline zgrušava kazeinat i čini tijesto zrnatim.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="127"/>
         <source>Iron and copper in mineral premixes speed up the rancidity of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Željezo i bakar u mineralnim predmješavinama ubrzavaju užeglost morskih ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="128"/>
         <source>Carbonates and shell powders raise the pH and leave sorbate or benzoate with little effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karbonati i prah školjaka podižu pH pa sorbat ili benzoat imaju malo učinka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="120"/>
         <source>Egg binds cork or microspheres into the paste so pop-ups keep their lift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaje veže pluto ili mikrosfere u tijesto pa pop-upovi zadržavaju uzgon.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="129"/>
         <source>A cream flavour matches the taste of milk proteins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aroma vrhnja odgovara okusu mliječnih proteina.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="130"/>
         <source>Sugar carries cream flavours and makes them taste fuller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šećer nosi arome vrhnja i čini ih punijima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="131"/>
         <source>CSL and molasses dissolve quickly and leave a sweet and savoury trail.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL i melasa brzo se otapaju i ostavljaju slatko-slani trag.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="132"/>
         <source>DMPT and betaine are related feeding stimulants and work well together at low doses.</source>
-        <translation type="unfinished"></translation>
+        <translation>DMPT i betain srodni su stimulansi hranjenja i dobro djeluju zajedno u malim dozama.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="133"/>
         <source>Free amino acids and nucleotides together make the savoury signal of natural prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slobodne aminokiseline i nukleotidi zajedno stvaraju slani signal prirodnog plijena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="134"/>
         <source>Fruit flavours need a sweetener to taste like fruit rather than solvent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voćnim aromama treba sladilo da imaju okus voća, a ne otapala.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="135"/>
         <source>Garlic sharpens the savoury taste of liver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Češnjak izoštrava slani okus jetre.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="136"/>
         <source>Glycine and alanine are both strong, sweet-tasting stimulants for carp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicin i alanin oba su snažni stimulansi slatkog okusa za šarane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="137"/>
         <source>Guar and xanthan thicken liquids together more than either alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar i ksantan zajedno zgušnjavaju tekućine više nego svaki zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="138"/>
         <source>Hemp oil matches the seed profile of birdfood bases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje konoplje odgovara profilu sjemenki u bazama od hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="139"/>
         <source>Hemp oil and hemp seed meal give one consistent seed profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulje konoplje i brašno sjemenki konoplje daju jedinstven profil sjemenki.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="140"/>
         <source>A marine hydrolysate adds soluble peptides that leave the bait before the fishmeal does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski hidrolizat dodaje topljive peptide koji izlaze iz mamca prije ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="141"/>
         <source>Krill adds a crustacean taste to the broader signal of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kril dodaje okus rakova širem signalu ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="142"/>
         <source>Liver and yeast extract deepen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra i ekstrakt kvasca međusobno produbljuju slani okus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="143"/>
         <source>Egg binds maize flours, which hold little together on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaje veže kukuruzna brašna, koja sama malo drže na okupu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="144"/>
         <source>Soya supplies the lysine that maize lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soja daje lizin koji nedostaje kukuruzu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="145"/>
         <source>An emulsifier disperses the oil through the mix so it leaks out evenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulgator raspršuje ulje kroz smjesu pa ono ravnomjerno izlazi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="146"/>
         <source>A marine oil matches the fishmeal&apos;s profile and carries fat-soluble attractors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko ulje odgovara profilu ribljeg brašna i nosi atraktore topljive u mastima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="147"/>
         <source>Glutamate and nucleotides strengthen each other&apos;s savoury taste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glutamat i nukleotidi međusobno pojačavaju slani okus.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="148"/>
         <source>Mussel and krill together give a rich shellfish profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagnja i kril zajedno daju bogat profil školjkaša i rakova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="149"/>
         <source>Maize flour gives oily nut flours the structure they lack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukuruzno brašno daje masnim brašnima orašastih plodova strukturu koja im nedostaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="150"/>
         <source>Nut flours and milk proteins make a creamy, nutty food profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brašna orašastih plodova i mliječni proteini stvaraju kremast, orašast prehrambeni profil.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="151"/>
         <source>A pop-up base mix with an added lift material floats more reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up bazni mix s dodanim materijalom za uzgon pouzdanije pluta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="152"/>
         <source>A predigested marine meal adds quickly absorbed peptides beside the slower fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predprobavljeno morsko brašno dodaje brzo upijajuće peptide uz sporije riblje brašno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="153"/>
         <source>An acidulant keeps the mix acid enough for sorbate or benzoate to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sredstvo za zakiseljavanje održava smjesu dovoljno kiselom da sorbat ili benzoat djeluju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="154"/>
         <source>A humectant lowers the free water while the preservative holds back moulds: together they keep the bait far longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humektant smanjuje slobodnu vodu, a konzervans suzbija plijesni: zajedno čuvaju mamac mnogo dulje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="155"/>
         <source>L-proline and L-alanine are among the amino acids carp taste most keenly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-prolin i L-alanin među aminokiselinama su koje šarani najjače osjećaju okusom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="156"/>
         <source>Robin Red&apos;s peppers pair with other pungent spices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paprike iz Robin Reda slažu se s drugim ljutim začinima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robin Red i ekstrakt kvasca daju klasičan slani, začinski profil hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
         <source>Rosemary extract slows the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt ružmarina usporava oksidaciju morskih ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="159"/>
         <source>Rosemary extract and tocopherols protect oils better together than alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstrakt ružmarina i tokoferoli zajedno bolje štite ulja nego zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="160"/>
         <source>A little salt rounds off the savoury taste of fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo soli zaokružuje slani okus ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="161"/>
         <source>Salt and a humectant both lower the water that microbes can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol i humektant oboje smanjuju vodu koju mikrobi mogu koristiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="162"/>
         <source>Salt and sugar balance each other in sweet baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol i šećer uravnotežuju se u slatkim mamcima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="163"/>
         <source>Scopex and milk proteins give the classic creamy butterscotch profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopex i mliječni proteini daju klasičan kremasti profil karamele.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="164"/>
         <source>Egg albumen sets around the semolina when the baits are boiled and gives a firm, even skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin jajeta stvrdne se oko griza pri kuhanju mamaca i daje čvrstu, ujednačenu koricu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="165"/>
         <source>Egg white powder sets semolina into a hard, clean skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjelanjak u prahu stvrdnjava griz u tvrdu, čistu koricu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="166"/>
         <source>Maize flour opens up a semolina base and makes it less dense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukuruzno brašno otvara bazu od griza i čini je manje gustom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="167"/>
         <source>Pre-cooked semolina smooths a raw semolina paste and makes it easier to roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodno kuhani griz izglađuje tijesto od sirovog griza i olakšava valjanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="168"/>
         <source>Semolina and full-fat soya are the classic half-and-half base: soya adds protein and fat, semolina structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Griz i punomasna soja klasična su baza pola-pola: soja dodaje proteine i mast, griz strukturu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="169"/>
         <source>Gluten gives semolina a stretchy network that rolls without cracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluten daje grizu rastezljivu mrežu koja se valja bez pucanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="170"/>
         <source>Whole egg powder binds semolina on boiling and adds fat that keeps the bait from drying out hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijelo jaje u prahu veže griz pri kuhanju i dodaje mast koja sprječava da mamac isušivanjem postane tvrd.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="171"/>
         <source>Fishmeal covers the methionine that soya lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno pokriva metionin koji nedostaje soji.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="172"/>
         <source>A little sugar lifts the natural sweetness of tiger nut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malo šećera ističe prirodnu slatkoću tigrovog oraha.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="173"/>
         <source>Ascorbic acid regenerates tocopherol, so together they protect oils longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Askorbinska kiselina obnavlja tokoferol, pa zajedno dulje štite ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="174"/>
         <source>Tocopherols slow the oxidation of marine oils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokoferoli usporavaju oksidaciju morskih ulja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="175"/>
         <source>Vanilla rounds off a milk protein base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanilija zaokružuje bazu od mliječnih proteina.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="176"/>
         <source>Whey and egg proteins both set on heating and toughen the skin together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini sirutke i jaja oboje se stvrdnjavaju zagrijavanjem i zajedno očvršćuju koricu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="177"/>
         <source>Yeast adds B vitamins and nucleotides to a fishmeal base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvasac dodaje vitamine B skupine i nukleotide bazi od ribljeg brašna.</translation>
     </message>
 </context>
 <context>
@@ -14977,10 +14977,10 @@ Referentni opis:
     <message numerus="yes">
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
         <source>%n tag(s) active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktivna oznaka</numerusform>
+            <numerusform>%n aktivne oznake</numerusform>
+            <numerusform>%n aktivnih oznaka</numerusform>
         </translation>
     </message>
 </context>
@@ -16970,20 +16970,26 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stavku zalihe nije bilo moguće jednoznačno povezati pa je sačuvana za pregled:
+%1</numerusform>
+            <numerusform>%n stavke zalihe nije bilo moguće jednoznačno povezati pa su sačuvane za pregled:
+%1</numerusform>
+            <numerusform>%n stavki zalihe nije bilo moguće jednoznačno povezati pa su sačuvane za pregled:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stavka zalihe imala je nepoznat ingredientId i preskočena je:
+%1</numerusform>
+            <numerusform>%n stavke zalihe imale su nepoznat ingredientId i preskočene su:
+%1</numerusform>
+            <numerusform>%n stavki zalihe imalo je nepoznat ingredientId i preskočeno je:
+%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -16992,20 +16998,32 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 %1
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nepoznati naziv je preskočen:
+%1
+
+Možete ga dodati kao prilagođeni sastojak i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ga želite pregledati. Ništa nije automatski mapirano.</numerusform>
+            <numerusform>%n nepoznata naziva su preskočena:
+%1
+
+Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ih želite pregledati. Ništa nije automatski mapirano.</numerusform>
+            <numerusform>%n nepoznatih naziva je preskočeno:
+%1
+
+Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ih želite pregledati. Ništa nije automatski mapirano.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n redak nije bilo moguće pročitati pa je preskočen:
+%1</numerusform>
+            <numerusform>%n retka nije bilo moguće pročitati pa su preskočena:
+%1</numerusform>
+            <numerusform>%n redaka nije bilo moguće pročitati pa je preskočeno:
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -17956,19 +17974,19 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message numerus="yes">
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
         <source>Remove %n selected ingredients from Inventory?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ukloniti %n odabrani sastojak iz zalihe?</numerusform>
+            <numerusform>Ukloniti %n odabrana sastojka iz zalihe?</numerusform>
+            <numerusform>Ukloniti %n odabranih sastojaka iz zalihe?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
         <source>%n item(s) removed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uklonjena je %n stavka</numerusform>
+            <numerusform>Uklonjene su %n stavke</numerusform>
+            <numerusform>Uklonjeno je %n stavki</numerusform>
         </translation>
     </message>
     <message>
@@ -18163,10 +18181,10 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message numerus="yes">
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
         <source>Inventory imported from Excel · %n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaliha uvezena iz Excela · %n stavka</numerusform>
+            <numerusform>Zaliha uvezena iz Excela · %n stavke</numerusform>
+            <numerusform>Zaliha uvezena iz Excela · %n stavki</numerusform>
         </translation>
     </message>
 </context>
@@ -18403,7 +18421,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/production/LabelBranding.h" line="15"/>
         <source>Generated by Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno u Quorvaneu</translation>
     </message>
 </context>
 <context>
@@ -19166,10 +19184,10 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
     <message numerus="yes">
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>U zalihu je dodan %n sastojak s količinom 0.</numerusform>
+            <numerusform>U zalihu su dodana %n sastojka s količinom 0.</numerusform>
+            <numerusform>U zalihu je dodano %n sastojaka s količinom 0.</numerusform>
         </translation>
     </message>
     <message>
@@ -19235,10 +19253,22 @@ Safety backup:
 %1
 
 Quorvane must restart now to load the restored data.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vraćena je %n datoteka.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
+            <numerusform>Vraćene su %n datoteke.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
+            <numerusform>Vraćeno je %n datoteka.
+Zaštitna sigurnosna kopija:
+%1
+
+Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numerusform>
         </translation>
     </message>
     <message>
@@ -19529,17 +19559,17 @@ Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvor
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
         <source>Export failed</source>
-        <translation type="unfinished">Izvoz nije uspio</translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
         <source>Export label as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
         <source>Export label as PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi oznaku kao PNG</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -21411,10 +21441,10 @@ Izvor cilja: %6
     <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
+            <numerusform>Pozor: %n sastojka su ispod minimalne zalihe.</numerusform>
+            <numerusform>Pozor: %n sastojaka je ispod minimalne zalihe.</numerusform>
         </translation>
     </message>
     <message>
@@ -21495,10 +21525,10 @@ Izvor cilja: %6
     <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
         <source>%n ingredients below minimum stock</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
+            <numerusform>%n sastojka ispod minimalne zalihe</numerusform>
+            <numerusform>%n sastojaka ispod minimalne zalihe</numerusform>
         </translation>
     </message>
     <message>
@@ -22323,10 +22353,22 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Provjeriti cijene dobavljača za %n povezani sastojak?
+
+Provjere se izvode jedna po jedna.
+To može potrajati nekoliko minuta.
+Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
+            <numerusform>Provjeriti cijene dobavljača za %n povezana sastojka?
+
+Provjere se izvode jedna po jedna.
+To može potrajati nekoliko minuta.
+Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
+            <numerusform>Provjeriti cijene dobavljača za %n povezanih sastojaka?
+
+Provjere se izvode jedna po jedna.
+To može potrajati nekoliko minuta.
+Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
@@ -22668,12 +22710,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="102"/>
         <source>Check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera nije uspjela</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="104"/>
         <source>Needs review</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreban pregled</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="106"/>
@@ -22693,54 +22735,54 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="112"/>
         <source>Matches Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovara zalihi</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="114"/>
         <source>Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjereno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="124"/>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravo sada</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>prije %n minute</numerusform>
+            <numerusform>prije %n minute</numerusform>
+            <numerusform>prije %n minuta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>prije %n sata</numerusform>
+            <numerusform>prije %n sata</numerusform>
+            <numerusform>prije %n sati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>prije %n dana</numerusform>
+            <numerusform>prije %n dana</numerusform>
+            <numerusform>prije %n dana</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>sada</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="168"/>
         <source>Multiple product variants were found, but their individual prices could not be identified reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađeno je više varijanti proizvoda, ali njihove pojedinačne cijene nije bilo moguće pouzdano utvrditi.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="171"/>
@@ -22750,67 +22792,67 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="173"/>
         <source>This page loads its product variants dynamically and cannot currently be read by QVN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova stranica dinamički učitava varijante proizvoda i QVN je trenutno ne može pročitati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="175"/>
         <source>No compatible price found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađena kompatibilna cijena.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="177"/>
         <source>The supplier page returned data QVN could not interpret reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranica dobavljača vratila je podatke koje QVN nije mogao pouzdano protumačiti.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="179"/>
         <source>This supplier uses a currency that QVN cannot apply to the current Inventory currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj dobavljač koristi valutu koju QVN ne može primijeniti na trenutnu valutu zalihe.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="182"/>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežna pogreška.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="184"/>
         <source>No Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema internetske veze.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="186"/>
         <source>Price check timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteklo je vrijeme provjere cijene.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="188"/>
         <source>This address cannot be accessed for security reasons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovoj adresi nije moguće pristupiti iz sigurnosnih razloga.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="190"/>
         <source>Supplier response was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovor dobavljača bio je prevelik.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="192"/>
         <source>QVN recognized this supplier, but the current product page could not be read reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>QVN je prepoznao ovog dobavljača, ali trenutnu stranicu proizvoda nije bilo moguće pouzdano pročitati.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="195"/>
         <source>This supplier page cannot currently be verified automatically. Review the product page or enter the price manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovu stranicu dobavljača trenutno nije moguće automatski provjeriti. Pregledajte stranicu proizvoda ili ručno unesite cijenu.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="198"/>
         <source>This supplier currently prevents direct automatic price checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj dobavljač trenutno sprječava izravne automatske provjere cijena.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="200"/>
         <source>Price could not be determined automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijenu nije bilo moguće automatski odrediti.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="219"/>
@@ -22826,7 +22868,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="224"/>
         <source>%1 additional supplier links</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatne poveznice dobavljača: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="229"/>
@@ -22837,7 +22879,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="294"/>
         <source>Last checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadnja provjera: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="295"/>
@@ -22852,27 +22894,27 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="300"/>
         <source>Normalized: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizirano: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="303"/>
         <source>Current Inventory cost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni trošak u zalihi: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished">Razlika: %1%2%</translation>
+        <translation>Razlika: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
         <source>Inventory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="314"/>
         <source>Automatic currency conversion is not performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatska pretvorba valute ne izvodi se.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="320"/>
@@ -23024,12 +23066,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="28"/>
         <source>Observation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opažanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="29"/>
         <source>Very limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo ograničeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="30"/>
@@ -23044,7 +23086,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="32"/>
         <source>Stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>Jače</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="41"/>
@@ -23080,17 +23122,17 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="60"/>
         <source>User-entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Unio korisnik</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="62"/>
         <source>Derived from frozen snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvedeno iz zamrznute snimke</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="64"/>
         <source>Deterministically reconstructed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deterministički rekonstruirano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="66"/>
@@ -23100,7 +23142,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="109"/>
         <source>Caution</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprez</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="111"/>
@@ -23115,12 +23157,12 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="130"/>
         <source>Actual matches plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarno odgovara planu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="132"/>
         <source>Actual deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stvarno odstupanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="134"/>
@@ -23130,255 +23172,255 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="138"/>
         <source>Planned only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo planirano</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="160"/>
         <source>Exact snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Točna snimka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="162"/>
         <source>Same recipe across versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Isti recept kroz verzije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="164"/>
         <source>Manual comparison group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručna skupina za usporedbu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="168"/>
         <source>Same recipe version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ista verzija recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="108"/>
         <source>Duplicate production record ID detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je dvostruki ID zapisa proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="109"/>
         <source>Verify Production Log integrity and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite cjelovitost dnevnika proizvodnje i sigurnosne kopije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="127"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeni zapisi obuhvaćaju više od jedne verzije recepta. Zadana analiza dosljednosti ne bi smjela prešutno spajati verzije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="129"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike između verzija mogu odražavati promjene formulacije, a ne varijacije postupka.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="130"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrirajte na jednu verziju recepta ili koristite izričit prikaz između verzija.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Cooking method differed across comparable batches (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Način kuhanja razlikovao se između usporedivih proizvodnih serija (%1).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="143"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova varijabla postupka razlikovala se između inače usporedivih proizvodnih serija i možda je vrijedi kontrolirati u budućoj proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: stvarno %2 g naspram planiranih %3 g.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="176"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstupanje u proizvodnji ne znači automatski neuspjeh recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="177"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite vage, pretvorbu jedinica i zabilježene stvarne količine.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
         <source>%n batch(es) reference lot %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
+            <numerusform>%n proizvodne serije upućuju na seriju %1.</numerusform>
+            <numerusform>%n proizvodnih serija upućuje na seriju %1.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="231"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="232"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="284"/>
         <source>Fully comparable within selected grouping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potpuno usporedivo unutar odabranog grupiranja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="286"/>
         <source>Partial identity; limited comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomičan identitet; ograničena usporedba.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="288"/>
         <source>Recipe version mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodudaranje verzije recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="290"/>
         <source>Missing batch or recipe identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostaje identitet proizvodne serije ili recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="292"/>
         <source>Insufficient frozen production evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno zamrznutih dokaza o proizvodnji.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
         <source>Outside selected date range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvan odabranog raspona datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Recipe filter mismatch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodudaranje s filtrom recepata.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="357"/>
         <source>All recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi recepti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="385"/>
         <source>No measured or recorded values are available for this metric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj pokazatelj nisu dostupne izmjerene ni zabilježene vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="404"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo opažanje — potrebno je više usporedivih proizvodnih serija prije opisivanja dosljednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="407"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo ograničena usporedba (opaženi raspon %1–%2 %3).</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="411"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaženi raspon %1–%2 %3 (medijan %4). Samo opisno; nije ocjena kvalitete.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="424"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratku razliku ne nazivajte trendom. Potrebne su najmanje tri usporedive kronološke vrijednosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="447"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prva %1 → najnovija %2 (n=%3). Opisno; bez ekstrapolacije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="450"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trendovi ne predviđaju buduće ishode i nisu statistička jamstva.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="494"/>
         <source>No production records matched the selected scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan zapis proizvodnje ne odgovara odabranom opsegu.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="495"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije pokretanja analize proizvodnje potvrdite proizvodne serije i unesite zapise u dnevnik proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="544"/>
         <source>One record only — observation, not a consistency pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo jedan zapis — opažanje, a ne obrazac dosljednosti.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
         <source>%n comparable records included under %1 grouping.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uključen je %n usporediv zapis uz grupiranje %1.</numerusform>
+            <numerusform>Uključena su %n usporediva zapisa uz grupiranje %1.</numerusform>
+            <numerusform>Uključeno je %n usporedivih zapisa uz grupiranje %1.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačenja vlage koriste samo zabilježene vrijednosti i ne tvrde ništa o sigurnosti hrane ni trajnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konačna vlaga nije zabilježena. Analiza vlage i sušenja je ograničena. Ne izvodite aktivitet vode iz sastava recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="558"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosljedno bilježite konačnu vlagu za usporedive proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="560"/>
         <source>Record cooking method and duration to improve process comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilježite način i trajanje kuhanja radi bolje usporedbe postupka.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
         <source>Record actual extra water when hydration is adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilježite stvarnu dodatnu vodu kada se hidratacija prilagođava.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="564"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponovite proizvodnju prije donošenja zaključaka o postupku iz malog uzorka.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istražite odstupanja sastojaka između stvarnog i planiranog te provjerite točnost bilježenja.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne mijenjajte sastav recepta samo na temelju korelacije u proizvodnji. Kada trebate savjet o formulaciji, zasebno koristite objašnjenje recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="79"/>
         <source>Production Intelligence Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak analize proizvodnje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="80"/>
@@ -23388,7 +23430,7 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="81"/>
         <source>Included records</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeni zapisi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="82"/>
@@ -23403,22 +23445,22 @@ Some suppliers may block automated requests.</source>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="87"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuke</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="92"/>
         <source>This analysis is observational. Correlation is not causation. No catch-performance claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova analiza je opisna. Korelacija nije uzročnost. Nema tvrdnji o učinkovitosti ulova.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="100"/>
         <source>Consistency metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazatelji dosljednosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceReport.cpp" line="107"/>
         <source>Anomalies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalije</translation>
     </message>
 </context>
 <context>
@@ -23834,19 +23876,19 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="211"/>
         <source>Export label</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi oznaku</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="215"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="551"/>
         <source>Export as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="216"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="552"/>
         <source>Export as PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="219"/>
@@ -23901,12 +23943,12 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
         <source>Export Lot Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi certifikat serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="549"/>
         <source>View Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži oznaku</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="634"/>
@@ -23927,24 +23969,24 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="697"/>
         <source>Select a production run first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="700"/>
         <source>Save Lot Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi certifikat serije</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="709"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="716"/>
         <source>Export failed</source>
-        <translation type="unfinished">Izvoz nije uspio</translation>
+        <translation>Izvoz nije uspio</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="710"/>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
         <source>Could not write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
         <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
@@ -25058,27 +25100,27 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
         <source>No notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema bilješki.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpuno (redak nema cijenu u zalihi)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Recipe type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Dry mix total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno suhe smjese</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
@@ -25093,12 +25135,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno jaja (serija)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna voda ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
@@ -25108,17 +25150,17 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa vlažnog tijesta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa gotovog mamca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
         <source>Yield %</source>
-        <translation type="unfinished"></translation>
+        <translation>Prinos %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
@@ -26705,7 +26747,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="102"/>
         <source>View Character Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
@@ -29768,7 +29810,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
         <source>Recommendations</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuke</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
