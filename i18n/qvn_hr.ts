@@ -25165,17 +25165,17 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija pri valjanju %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumačenje hidratacije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak po kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
@@ -25185,12 +25185,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Unit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o jedinicama</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retci tekućina mogu se prikazati u jedinicama količine recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
@@ -25205,7 +25205,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temelji se samo na suhim sastojcima prije jaja, vode i tekućina.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
@@ -25225,47 +25225,47 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrambene vrijednosti gotovog mamca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeno nakon korekcije za jaja/tekućine/sušenje/prinos.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Protein % </source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Fat % </source>
-        <translation type="unfinished"></translation>
+        <translation>Masti % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Fiber % </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakna % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sušeno na zraku (oko %1 h)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
         <source>Residual moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
@@ -25275,12 +25275,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rizik kvarenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena trajnosti na polici</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
@@ -25295,12 +25295,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina razgradnje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
         <source>Leakage profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
@@ -25310,23 +25310,23 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladnost za hladnu vodu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <source>Summer stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljetna stabilnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponašanje pri valjanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
@@ -25342,27 +25342,27 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
         <source>Methodology</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodologija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
         <source>Data gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatak podataka</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjena privlačnosti za šarana</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil mamca / DNK razvrstavanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
@@ -25377,17 +25377,17 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
         <source>Generated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrađeno:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina serije (kg):</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
         <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor skaliranja:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -25397,12 +25397,12 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Base (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalirano (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
@@ -25417,28 +25417,28 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaja (%1 po kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni trošak/kg:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trošak serije:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
         <source>Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpuno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
         <source>Hydration %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidratacija %:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
@@ -26419,68 +26419,68 @@ Ipak nastaviti?</translation>
     <message numerus="yes">
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="51"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="59"/>
         <source>Clarity describes how distinctly one recipe identity stands out. It is not a quality score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoća opisuje koliko se jedan identitet recepta jasno ističe. To nije ocjena kvalitete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="64"/>
         <source>Complexity describes how many meaningful character directions are present. A complex recipe is not automatically worse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složenost opisuje koliko je značajnih smjerova karaktera prisutno. Složen recept nije automatski lošiji.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost karaktera odražava pokrivenost povezanim dokazima o sastojcima i metapodacima. Odvojena je od pouzdanosti podataka, fizikalne pouzdanosti i kvalitete recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
         <source>Base evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost osnovnim dokazima: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="373"/>
         <source>Sensory evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost osjetilnim dokazima: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="375"/>
         <source>Functional evidence coverage: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost funkcionalnim dokazima: %1%</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="22"/>
         <source>Marine</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="23"/>
         <source>Fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="24"/>
         <source>Crustacean</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakovi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Mollusc</source>
-        <translation type="unfinished"></translation>
+        <translation>Mekušci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Liver / meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
@@ -26492,7 +26492,7 @@ Ipak nastaviti?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Dairy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
@@ -26504,35 +26504,35 @@ Ipak nastaviti?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Cereal / seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Žitarice / sjemenke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Plant protein</source>
-        <translation type="unfinished"></translation>
+        <translation>Biljni protein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Yeast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvasac</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="33"/>
         <source>Egg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="34"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="53"/>
         <source>Technical hookbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="35"/>
         <source>Neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralna baza</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
@@ -26546,22 +26546,22 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="37"/>
         <source>Savoury / umami</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano / umami</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="38"/>
         <source>Sweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Slatko</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="39"/>
         <source>Creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="40"/>
         <source>Fruity</source>
-        <translation type="unfinished"></translation>
+        <translation>Voćno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
@@ -26571,153 +26571,153 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
         <source>Nutty</source>
-        <translation type="unfinished"></translation>
+        <translation>Orašasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="43"/>
         <source>Marine signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski signal</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="44"/>
         <source>Shellfish signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal školjkaša</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="45"/>
         <source>Squid signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal lignje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="46"/>
         <source>Liver signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal jetre</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="47"/>
         <source>Yeast signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal kvasca</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="48"/>
         <source>Oily</source>
-        <translation type="unfinished"></translation>
+        <translation>Uljno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="49"/>
         <source>Neutral sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Osjetilno neutralno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="51"/>
         <source>Salty</source>
-        <translation type="unfinished"></translation>
+        <translation>Slano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="362"/>
         <source>Technical neutral base</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički neutralna baza</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="54"/>
         <source>Structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna baza</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="55"/>
         <source>Natural-food base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza od prirodne hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="56"/>
         <source>High signal, low food</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak signal, malo hrane</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="57"/>
         <source>Hydrolysate-rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato hidrolizatima</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="58"/>
         <source>Dense nutritive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gusto hranjivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="59"/>
         <source>Open-release oriented</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na otvoreno ispuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="69"/>
         <source>Some ingredients lack character metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekim sastojcima nedostaju metapodaci o karakteru.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="70"/>
         <source>One or more ingredients could not be resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedan ili više sastojaka nije bilo moguće razriješiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="72"/>
         <source>A custom ingredient could not be mapped to a character family.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeni sastojak nije bilo moguće povezati s obitelji karaktera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="74"/>
         <source>Sensory evidence lacks typical or maximum use ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osjetilnim dokazima nedostaju uobičajeni ili najveći rasponi upotrebe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="76"/>
         <source>Dry and liquid amounts are not fully comparable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhe i tekuće količine nisu u potpunosti usporedive.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
         <source>Processing classification is pending a later data review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstavanje obrade čeka kasniji pregled podataka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
         <source>Yeast processing classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstavanje obrade kvasca je nesigurno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="82"/>
         <source>Hydrolysate classification is uncertain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstavanje hidrolizata je nesigurno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="83"/>
         <source>Lane evidence coverage is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima trake je niska.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="84"/>
         <source>Leading character families are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodeće obitelji karaktera podjednako su istaknute.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="86"/>
         <source>A technical base is present without a final food or sensory direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisutna je tehnička baza bez konačnog prehrambenog ili osjetilnog smjera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="88"/>
         <source>Legacy ingredient resolution is limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razrješavanje starijih sastojaka je ograničeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="90"/>
         <source>Ingredient-character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokazi o karakteru sastojaka su nepotpuni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="91"/>
         <source>The recipe has no measurable ingredient mass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept nema mjerljivu masu sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="97"/>
@@ -26727,12 +26727,12 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="98"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažmi sve</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="99"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Proširi sve</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="100"/>
@@ -26752,22 +26752,22 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="103"/>
         <source>View Character Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži promjenu karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="104"/>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna verzija</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="105"/>
         <source>Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Prethodna verzija</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="106"/>
         <source>Character Change from Previous Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjena karaktera u odnosu na prethodnu verziju</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
@@ -26775,52 +26775,52 @@ Ipak nastaviti?</translation>
         <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="542"/>
         <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="94"/>
         <source>Recipe Character Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba karaktera recepata</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="108"/>
         <source>Left recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter lijevog recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="109"/>
         <source>Right recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter desnog recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="110"/>
         <source>Largest Character Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveće promjene karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="111"/>
         <source>Recipe character is unchanged between these selections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta nije se promijenio između ovih odabira.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="112"/>
         <source>Functional context may differ by bait type and does not imply a food-character difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalni kontekst može se razlikovati prema vrsti mamca i ne podrazumijeva razliku u prehrambenom karakteru.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="113"/>
         <source>Character evidence details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinosti dokaza o karakteru</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="114"/>
         <source>Other mapped contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostali povezani doprinosi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="115"/>
         <source>Base Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovni identitet</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="116"/>
         <source>Sensory Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Osjetilni smjer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="117"/>
@@ -26842,7 +26842,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="120"/>
         <source>Character Contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinos karakteru</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="121"/>
@@ -26872,42 +26872,42 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="126"/>
         <source>Character drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomak karaktera</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="127"/>
         <source>Select a recipe to view its character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite recept za prikaz njegova karaktera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="128"/>
         <source>Add ingredients to establish recipe character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajte sastojke kako biste utvrdili karakter recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="129"/>
         <source>Updating recipe character…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje karaktera recepta…</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="130"/>
         <source>Recipe character will appear when ingredient metadata is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta pojavit će se kada metapodaci sastojaka budu spremni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="131"/>
         <source>Recipe character cannot yet be determined reliably from the available ingredient metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta još se ne može pouzdano odrediti iz dostupnih metapodataka sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="132"/>
         <source>Character values reflect the ingredient catalog and taxonomy available when this report was generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijednosti karaktera odražavaju katalog sastojaka i taksonomiju dostupne u trenutku izrade ovog izvješća.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="133"/>
         <source>Recipe Character is a derived current-state analysis generated at export time. It is not Recipe Quality and does not predict catch results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta izvedena je analiza trenutnog stanja izrađena pri izvozu. To nije kvaliteta recepta i ne predviđa rezultate ulova.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
@@ -26928,22 +26928,22 @@ Ipak nastaviti?</translation>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
         <source>Insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedovoljno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostavno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
         <source>Layered</source>
-        <translation type="unfinished"></translation>
+        <translation>Slojevito</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
         <source>Complex</source>
-        <translation type="unfinished"></translation>
+        <translation>Složeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
@@ -26963,22 +26963,22 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
         <source>Detailed profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljan profil</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
         <source>Catalog match</source>
-        <translation type="unfinished"></translation>
+        <translation>Podudaranje s katalogom</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
         <source>Estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
         <source>Limited evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
@@ -26988,7 +26988,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Manje</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
@@ -26998,58 +26998,58 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnova</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
         <source>Sensory</source>
-        <translation type="unfinished"></translation>
+        <translation>Osjetilno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
         <source>Functional</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcionalno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
         <source>Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
         <source>Partially Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Djelomično usporedivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
         <source>Not Comparable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije usporedivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
         <source>Comparison Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedivost nepoznata</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
         <source>Character Preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter očuvan</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
         <source>Slightly Shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Blago pomaknut</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
         <source>Meaningfully Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Značajno promijenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
         <source>Fundamentally Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temeljno promijenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
@@ -27064,32 +27064,32 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
         <source>Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećano</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
         <source>Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
         <source>Became Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Postalo prevladavajuće</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
         <source>No Longer Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Više nije prevladavajuće</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
         <source>Role strengthened</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloga ojačana</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
         <source>Role reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloga smanjena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
@@ -27099,210 +27099,210 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
         <source>Since previous version: Character preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prethodne verzije: karakter očuvan</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
         <source>Since previous version: Slightly shifted</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prethodne verzije: blago pomaknut</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
         <source>Since previous version: Meaningfully changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prethodne verzije: značajno promijenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
         <source>Since previous version: Fundamentally changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Od prethodne verzije: temeljno promijenjen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
         <source>Previous-version comparison unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba s prethodnom verzijom nije dostupna</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="312"/>
         <source>%1 changed the %2 contribution (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je promijenio doprinos %2 (%3).</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="320"/>
         <source>From exact ingredient classification</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz točnog razvrstavanja sastojka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From ingredient intelligence</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz baze znanja o sastojcima</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From a controlled fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz kontrolirane zamjenske vrijednosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From ingredient catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Iz kataloga sastojaka</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="338"/>
         <source>Additional character evidence limitations apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjenjuju se dodatna ograničenja dokaza o karakteru.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="345"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept trenutno čini tehničku bazu. Konačni prehrambeni ili osjetilni smjer još nije jasno utvrđen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="349"/>
         <source>Several character directions are similarly prominent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko smjerova karaktera podjednako je istaknuto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Mixed recipe character</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješoviti karakter recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="367"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="406"/>
         <source>Recipe character unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Karakter recepta nepoznat</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="375"/>
         <source>Spicy birdfood</source>
-        <translation type="unfinished"></translation>
+        <translation>Začinska hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Sweet creamy</source>
-        <translation type="unfinished"></translation>
+        <translation>Slatko kremasto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="381"/>
         <source>Marine fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morsko riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Crustacean and shellfish</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakovi i školjkaši</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="25"/>
         <source>Limited — because supporting character evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograničeno — jer su potporni dokazi o karakteru nepotpuni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="30"/>
         <source>Character-aware ranking is unavailable because evidence is insufficient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangiranje svjesno karaktera nije dostupno jer nema dovoljno dokaza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="35"/>
         <source>Supports existing character</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržava postojeći karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="40"/>
         <source>Introduces a new accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvodi novi naglasak</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="224"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="275"/>
         <source>No final character is established for this technical base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovu tehničku bazu nije utvrđen konačni karakter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="228"/>
         <source>Mixed character: soft preservation may retain the broad foundation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješoviti karakter: blago očuvanje može zadržati širok temelj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="236"/>
         <source>Essentially unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktički nepromijenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="238"/>
         <source>Compatible variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilna varijacija</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="240"/>
         <source>Noticeable shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjetan pomak</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="242"/>
         <source>Major transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika preobrazba</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="244"/>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="292"/>
         <source>Not assessed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije procijenjeno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="254"/>
         <source>Compatible variation of the current character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilna varijacija trenutnog karaktera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="256"/>
         <source>Noticeable character shift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjetan pomak karaktera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="258"/>
         <source>Major character transformation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika preobrazba karaktera.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="260"/>
         <source>Character impact cannot be assessed from the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjecaj na karakter ne može se procijeniti iz dostupnih dokaza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="274"/>
         <source>Introduces a food direction to the current technical neutral base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvodi prehrambeni smjer u trenutnu tehnički neutralnu bazu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="286"/>
         <source>Changes dominant sensory direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijenja prevladavajući osjetilni smjer</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="288"/>
         <source>Changes dominant base identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijenja prevladavajući osnovni identitet</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="290"/>
         <source>Functional context only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="303"/>
         <source>Prefer character-preserving suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Daj prednost prijedlozima koji čuvaju karakter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="308"/>
         <source>When enabled, suggestions with similar technical benefit may be ordered to prefer lower character drift. This does not change technical scores and does not exclude character-changing suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je uključeno, prijedlozi sa sličnom tehničkom koristi mogu se poredati tako da prednost imaju oni s manjim pomakom karaktera. To ne mijenja tehničke ocjene i ne isključuje prijedloge koji mijenjaju karakter.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="314"/>
         <source>Character impact cannot be assessed reliably from the available ingredient evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjecaj na karakter ne može se pouzdano procijeniti iz dostupnih dokaza o sastojcima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="338"/>
@@ -27312,27 +27312,27 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="339"/>
         <source>After suggested change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakon predložene promjene</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="340"/>
         <source>Character assessment does not alter technical scoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procjena karaktera ne mijenja tehničko ocjenjivanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="342"/>
         <source>Processing classification is still limited for one or more ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razvrstavanje obrade još je ograničeno za jedan ili više sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="348"/>
         <source>This optimization substantially changes the detected Recipe Character, including the dominant recipe direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova optimizacija znatno mijenja otkriveni karakter recepta, uključujući prevladavajući smjer recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDrift.cpp" line="351"/>
         <source>This optimization meaningfully changes the detected Recipe Character. The technical improvement and character change are separate considerations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova optimizacija značajno mijenja otkriveni karakter recepta. Tehničko poboljšanje i promjena karaktera zasebna su razmatranja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterExportBlocks.cpp" line="30"/>
@@ -27342,22 +27342,22 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="191"/>
         <source>View character details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži pojedinosti karaktera</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="257"/>
         <source>Relative base contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni osnovni doprinos</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="263"/>
         <source>Relative sensory evidence</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativni osjetilni dokazi</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="281"/>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži manje</translation>
     </message>
     <message>
         <location filename="../src/ui/character/RecipeCharacterDetailsWidget.cpp" line="282"/>
@@ -29361,10 +29361,10 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen.</numerusform>
+            <numerusform>%n sastojka nije bilo moguće pouzdano povezati pa su sačuvana kako su uvezena.</numerusform>
+            <numerusform>%n sastojaka nije bilo moguće pouzdano povezati pa su sačuvani kako su uvezeni.</numerusform>
         </translation>
     </message>
 </context>
@@ -29373,12 +29373,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Attraction-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Nutritional</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
@@ -29388,27 +29388,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Digestibility-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Structure-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na strukturu</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Shelf-stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dugu trajnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>Instant response</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutni odziv</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>Long-term feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dugoročno hranjenje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
@@ -29418,32 +29418,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>High oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok udio ulja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Hookbait technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Tehnički mamac za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
         <source>Buoyancy-focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Usmjereno na plovnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
         <source>Mixed or unclear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješovito ili nejasno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarno</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
@@ -29453,12 +29453,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
         <source>Evidence needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebni dokazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
         <source>Not recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne preporučuje se</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
@@ -29491,17 +29491,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="77"/>
         <source>Primary strategy assessed as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna strategija procijenjena je kao %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="79"/>
         <source>Secondary strategies: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
         <source>Primary strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna strategija</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
@@ -29511,7 +29511,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>Strength: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
@@ -29523,68 +29523,68 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>S dostupnim dokazima nije utvrđeno jedno prevladavajuće ograničenje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je jak, ali izraženost je %2, što može ograničiti kako se sustav pokazuje u upotrebi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
         <source>%1 is assessed as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je procijenjen kao %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>Primary limitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarno ograničenje: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
         <source>%1 %2 %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 (%4).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
         <source>How %1 relates to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kako je %1 povezan s %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
         <source>A documented ingredient relationship was detected (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je dokumentirani odnos sastojaka (%1).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished">%1 — %2. {1 ?}</translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje dokaza: eksperimentalno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
         <source>Interaction: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcija: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
         <source>See suggestion %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogledajte prijedlog %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograda: izraženost otpuštanja/ispuštanja je ograničena, pa se povećanje topljive privlačnosti možda neće u potpunosti izraziti bez rješavanja ograničenja ispuštanja iz matrice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
         <source>%1 recommendation: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporuka za %1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
@@ -29594,32 +29594,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
         <source>Functional systems uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesigurnost funkcionalnih sustava</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
         <source>Interaction uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesigurnost interakcija</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
         <source>Finished protein coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost proteinima gotovog mamca</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost proteinima gotovog mamca ispod je 0,5 (%1), što ograničava nutritivnu sigurnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
         <source>Preservation metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci o konzerviranju</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metapodaci o konzerviranju čine se ograničenima; tumačenje trajnosti treba uzeti s oprezom.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
@@ -29630,39 +29630,39 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodijeljeni referentni profil %1 upotrebljiv je za kontekst usporedbe.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
         <source>This recipe is explained primarily as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept objašnjava se prvenstveno kao %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>Strongest systems in evidence: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjači sustavi prema dokazima: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
         <source>Primary limitation centers on %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarno ograničenje usredotočeno je na %1 (%2).</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
         <source>Primary recommendation: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna preporuka: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>Overall explanatory confidence is approximately %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna pouzdanost objašnjenja iznosi približno %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="36"/>
@@ -29674,27 +29674,27 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="65"/>
         <source>%1: both recipes share the same assessment (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: oba recepta imaju istu procjenu (%2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="66"/>
         <source>%1: %2 prioritizes %3, while %4 prioritizes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 daje prednost %3, dok %4 daje prednost %5.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="77"/>
         <source>Evidence coverage: both recipes share coverage %1 (confidence %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima: oba recepta imaju pokrivenost %1 (pouzdanost %2).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima: %1 daje jaču pokrivenost dokazima (%2 / %3) od %4 (%5 / %6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrivenost dokazima: %1 — %2 (%3); %4 — %5 (%6).</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
@@ -29713,12 +29713,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
         <source>Strongest capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Najjača sposobnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
@@ -29735,12 +29735,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
         <source>Ingredient roles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloge sastojaka</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
@@ -29751,33 +29751,33 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
         <source>Reference profile fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Usklađenost s referentnim profilom</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedba samo objašnjava razlike; ne rangira recepte.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Current evidence label: live Insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka trenutnih dokaza: Uvidi uživo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
         <source>Compare Explanation (current evidence)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedi objašnjenje (trenutni dokazi)</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuto izvješće o objašnjenju recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvješće o objašnjenju recepta nije spremljeno za ovaj povijesni zapis.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
@@ -29788,24 +29788,24 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno izvješće o objašnjenju recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvješće o objašnjenju recepta</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="30"/>
         <source>Key strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključne prednosti</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="34"/>
         <source>Ingredient interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interakcije sastojaka</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="35"/>
@@ -29815,7 +29815,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="37"/>
         <source>Uncertainty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesigurnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="93"/>
@@ -29850,32 +29850,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
         <source>Primary strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna strategija: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
         <source>Secondary strategies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundarne strategije: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupna pouzdanost: %1 | Pokrivenost: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityCompareDialog.cpp" line="58"/>
         <source>Compare Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporedi objašnjenje</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="101"/>
         <source>Export Explainability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi izvješće o objašnjenju</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="112"/>
         <source>Export Explainability Report HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi izvješće o objašnjenju kao HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="131"/>
@@ -29885,7 +29885,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="132"/>
         <source>Export HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvezi HTML</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="133"/>
@@ -29895,17 +29895,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="367"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za ovaj recept nije dostupno izvješće o objašnjenju recepta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="382"/>
         <source>Main strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna prednost</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="386"/>
         <source>Primary action</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna radnja</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="387"/>
@@ -29973,67 +29973,67 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–30 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="117"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="28"/>
         <source>10–20 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–20 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="118"/>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="183"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="29"/>
         <source>10–25 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="167"/>
         <source>20–40 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>20–40 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
         <source>Strengthen nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojačaj nutritivni profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g najmanja je dostupna prilagodba koja doseže ciljni raspon.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bila je dostupna samo jedna pozitivna prilagodba, pa je QVN upotrijebio tu količinu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje uljem se poboljšava, ali ostaje visoko. Nijedna dostupna prilagodba ne doseže umjereni raspon, pa je QVN odabrao manju pozitivnu prilagodbu kako bi ograničio opseg promjene recepta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
         <source>Why this amount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašto ova količina?</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Recipe impact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjecaj na recept:</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>This change is about %1% of the dry mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova promjena čini oko %1% suhe smjese.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change removes about %1% of the current %2 amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova promjena uklanja oko %1% trenutne količine sastojka %2.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
@@ -30063,63 +30063,63 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceRuleStages.cpp" line="16"/>
         <source>Checking improvement options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjera mogućnosti poboljšanja…</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Improve soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj topljivu privlačnost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="36"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="64"/>
         <source>Fine-tune soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi topljivu privlačnost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
         <source>Reduce oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji opterećenje uljem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
         <source>Fine-tune oil load</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi opterećenje uljem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
         <source>Review oil load trade-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispitaj kompromis opterećenja uljem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="58"/>
         <source>Fine-tune oil load context</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi kontekst opterećenja uljem</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
         <source>Stabilize breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiliziraj razgradnju</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="60"/>
         <source>Fine-tune breakdown stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi stabilnost razgradnje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
         <source>Improve amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj ravnotežu aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
         <source>Fine-tune amino balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi ravnotežu aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
@@ -30127,52 +30127,52 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
         <source>Improve Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj vezanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
         <source>Fine-tune Binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi vezanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
         <source>Improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj probavljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="68"/>
         <source>Fine-tune digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi probavljivost</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="70"/>
         <source>Fine-tune nutritional profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi nutritivni profil</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
         <source>Increase energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojačaj energetski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune energy signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi energetski signal</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
         <source>Reduce Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanji tvrdoću</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="74"/>
         <source>Fine-tune Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi tvrdoću</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
