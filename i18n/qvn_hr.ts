@@ -30178,53 +30178,53 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Improve shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšaj podršku trajnosti na polici</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="76"/>
         <source>Fine-tune shelf stability support</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi podršku trajnosti na polici</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
         <source>Balance buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnoteži plovnost i otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="78"/>
         <source>Fine-tune buoyancy and leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podesi plovnost i otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o interakciji: ovaj recept već pokazuje aktivne odnose sastojaka za topljivu privlačnost. Dodavanje još topljivog hidrolizata može biti suvišno za ravnotežu privlačnosti — provjerite potrebu prije povećanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o interakciji: odnos gustog veziva već je aktivan. Daljnje povećanje albumina može ojačati podršku veziva na račun ispuštanja — razmotrite kompromise.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o interakciji: među strukturnim sastojcima aktivan je odnos sukoba/suvišnosti. Prije dodavanja još veziva preispitajte njihovu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o interakciji: podrška raspršivanju/emulgiranju ulja za ovaj je recept slaba ili se ne može procijeniti. Povećanje ulja može zahtijevati odgovarajuću podršku emulgatora.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o sustavu: topljiva privlačnost čini se već jakom, ali ispuštanje može biti ograničeno. Poboljšanje otvorenosti matrice ili smanjenje gustoće veziva može više pomoći izraženosti nego dodavanje još jednog atraktora.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena o sustavu: izraženost otpuštanja/ispuštanja čini se ograničenom zbog sustava vezanja ili strukture. Riješite izraženost prije povećanja topljivog opterećenja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
@@ -30234,132 +30234,132 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
         <source>Fine-tune gradually and re-check recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino podešavajte postupno i ponovno provjerite recept</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na temelju dostupnih aminokiselinskih profila sastojaka, %1 bi mogao biti primarni procijenjeni ograničavajući aminokiselinski signal.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjena analiza aminokiselina upućuje na to da bi %1 mogao biti relativno ograničen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjeni ograničavajući aminokiselinski signal: %1 bi mogao biti relativno ograničen u ovom približnom profilu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neki sastojci u ovom receptu trenutno koriste procijenjene aminokiselinske profile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o ribljem brašnu, koncentratu mliječnih proteina, proteinu sirutke ili laktalbuminu</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>+20–60 g/kg high-protein component</source>
-        <translation type="unfinished"></translation>
+        <translation>+20–60 g/kg komponente bogate proteinima</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
         <source>Nutritional protein signal may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutritivni signal proteina može biti ograničen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje proteina može ojačati nutritivni signal, ali može povećati trošak i promijeniti teksturu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o hidroliziranom ribljem proteinu, ekstraktu kvasca ili smanjenju teškog udjela žitarica</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>+10–20 g/kg soluble digestible source</source>
-        <translation type="unfinished"></translation>
+        <translation>+10–20 g/kg topljivog probavljivog izvora</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Digestibility appears below balanced range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost se čini ispod uravnoteženog raspona.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poboljšanje probavljivosti može pojačati odziv na hranu, ali smanjenje žitarica može smanjiti volumen i strukturu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
         <source>Consider preservation support and reducing free water additions</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o podršci konzerviranju i smanjenju dodane slobodne vode</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider humectant or preservative support for the finished bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o humektantu ili konzervansu za gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovisi o receptu, koristite male postupne prilagodbe</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signali stabilnosti gotovog mamca upućuju na mogući rizik za konzerviranje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje podrške konzerviranju može poboljšati trajnost na polici, ali može utjecati na okus i trošak.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška stabilizaciji za trajnost na polici još nije u potpunosti uspostavljena za ovaj profil vlage gotovog mamca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Adjust binder/soluble ratio with small steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodite omjer veziva i topljivih sastojaka u malim koracima</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>±5–15 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>±5–15 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učinkovitost površinskih mamaca često ima koristi od preciznijeg usklađivanja strukture i ispuštanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodba plovnosti i otpuštanja može izoštriti prezentaciju, ali promjene mogu pomaknuti ravnotežu strukture i ispuštanja.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Egg-source-compatible suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijedlog usklađen s izvorom jaja</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
         <source>Treat albumin as structural support only</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin smatrajte samo strukturnom podrškom</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin podržava strukturu, ali nije potpuna zamjena za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
@@ -30369,17 +30369,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
         <source>Suggested physical extra water</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena fizička dodatna voda</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatna fizička voda može poboljšati valjanje. Vrijednost je savjetodavna i nije primijenjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
         <source>~%1 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>~%1 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
@@ -30389,57 +30389,57 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje preostale vode izričita je radnja sustava jaja, a ne automatska promjena savjetnika.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Mixed egg system</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješoviti sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Keep fresh eggs and powder contributions separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doprinose svježih jaja i praha držite odvojeno</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja i cijelo jaje u prahu doprinose odvojeno.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne dodajte ekvivalente praha fizičkim jajima i ne računajte vodu dvaput.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept za dugu trajnost sadrži svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Review preservation and drying</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispitajte konzerviranje i sušenje</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja u formulacijama za dugu trajnost dodaju rizik fizičke vode; preispitajte sušenje i podršku konzerviranju.</translation>
     </message>
     <message>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je kontekstualni pritisak rizika, a ne bezuvjetna zabrana.</translation>
     </message>
     <message>
         <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
         <source>5–10 ml/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>5–10 ml/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="247"/>
         <source>This recipe is already strong. Suggestions below are fine-tuning ideas only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept je već jak. Prijedlozi u nastavku samo su ideje za fino podešavanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="249"/>
@@ -30450,147 +30450,147 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="251"/>
         <location filename="../src/advisor/RecipeImprovementAdvisor.cpp" line="281"/>
         <source>Estimated manual guidance based on current insight metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procijenjene ručne smjernice na temelju trenutnih pokazatelja uvida.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
         <source>about %1 g/kg</source>
-        <translation type="unfinished"></translation>
+        <translation>oko %1 g/kg</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrška vezanju možda nije dovoljna pri većem opterećenju tekućinom, pa se mamac može brže raspasti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezanje se čini umjerenim; preispitajte ravnotežu veziva ako povećavate tekućine.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje veziva može poboljšati valjanje i izdržljivost, ali previše može usporiti otpuštanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeno poboljšanje vezanja: +%1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirilni kazein u trenutnom modelu koristi opći funkcionalni put proteinskog veziva.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprije testirajte vrijeme raspadanja. Ako se mamac prebrzo raspada, dodajte malo neutralnog strukturnog sastojka umjesto jakih veziva.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje jakih veziva može usporiti ispuštanje i povećati tvrdoću.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbjegavajte dodavanje još sastojaka na bazi jaja; testirajte teksturu gotovog mamca i umjesto toga prilagodite druge komponente.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavanje još sastojaka na bazi jaja može povećati gustoću, gumastu teksturu i zadržavanje vode.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
         <source>Fix broken ingredient lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Popravi neispravne retke sastojaka</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte tablicu sastojaka i zamijenite ili uklonite neispravne retke.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravne reference na sastojke mogu učiniti analizu, izračun troškova i proizvodne količine nepouzdanima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema kompromisa formulacije; ovo treba popraviti prije proizvodnje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept sadrži retke sastojaka koji više ne odgovaraju katalogu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
         <source>Review inventory changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledaj promjene zalihe</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provjerite ažurirane troškove i količine u zalihi, a zatim prihvatite promjene zalihe ako su točne.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastarjele snimke zalihe mogu učiniti trošak recepta i dostupnost za proizvodnju netočnima.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvaćanje promjena zalihe ažurira osnovicu recepta za buduće usporedbe.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
         <source>Review egg level</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispitaj razinu jaja</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
         <source>Test the finished bait texture before changing egg level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prije promjene razine jaja testirajte teksturu gotovog mamca.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veći udio jaja može poboljšati vezanje, ali može učiniti mamac gušćim ili gumastijim.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjenje jaja može poboljšati teksturu i otpuštanje, ali može smanjiti vezanje i izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
         <source>Review drying profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Preispitaj profil sušenja</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećajte vrijeme sušenja ili prilagodite profil sušenja ako vam treba tvrđi gotov mamac.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepti koji zadržavaju vodu mogu ostati mekši i trebati dulje sušenje za istu konačnu čvrstoću.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulje sušenje može smanjiti otpuštanje i učiniti mamac tvrđim.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predviđeni gubitak sušenjem manji je od uobičajenog za ovaj profil sušenja.</translation>
     </message>
 </context>
 <context>
@@ -30787,82 +30787,82 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="65"/>
         <source>Initial water contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Početni dodir s vodom</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="68"/>
         <source>Slow initial leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo početno otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="69"/>
         <source>Controlled attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolirano ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="70"/>
         <source>Gradual surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Postupno omekšavanje površine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="71"/>
         <source>Long soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Duga faza namakanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="72"/>
         <source>Durable structure likely remains intact</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdržljiva struktura vjerojatno ostaje netaknuta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="75"/>
         <source>Initial leakage phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Početna faza otpuštanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="76"/>
         <source>Active attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivno ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="77"/>
         <source>Surface softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Omekšavanje površine</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="78"/>
         <source>Extended soak phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Produljena faza namakanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="79"/>
         <source>Bait may remain mostly intact depending on structure and water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac može ostati uglavnom netaknut, ovisno o strukturi i uvjetima u vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="83"/>
         <source>Rapid leakage begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Počinje brzo otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="84"/>
         <source>Strong attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Snažno ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="85"/>
         <source>Significant softening</source>
-        <translation type="unfinished"></translation>
+        <translation>Znatno omekšavanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="86"/>
         <source>Advanced softening / partial breakdown risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uznapredovalo omekšavanje / rizik djelomičnog raspadanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="87"/>
         <source>May lose structure depending on conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Može izgubiti strukturu, ovisno o uvjetima</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="97"/>
@@ -30877,22 +30877,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="101"/>
         <source>2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>2 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="103"/>
         <source>6 h</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="105"/>
         <source>12 h</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="107"/>
         <source>24 h+</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h+</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="112"/>
@@ -30902,17 +30902,17 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="113"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="121"/>
         <source>Recommended eggs: 0 (covered by egg powder, eq ~%1 eggs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preporučena jaja: 0 (pokriveno jajima u prahu, ekv. ~%1 jaja)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="125"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin podržava strukturu, ali nije potpuna zamjena za cijelo jaje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="128"/>
@@ -30922,63 +30922,62 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="135"/>
         <source>The recipe contains whole egg powder. Actual extra water is below the settings-based rolling recommendation. The recommendation is advisory and has not been added automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept sadrži cijelo jaje u prahu. Stvarna dodatna voda ispod je preporuke za valjanje iz postavki. Preporuka je savjetodavna i nije automatski dodana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="139"/>
         <source>Current water exceeds the recommendation. The excess is physical actual water and has not been reduced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna voda premašuje preporuku. Višak je stvarna fizička voda i nije automatski smanjen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="143"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svježa jaja i cijelo jaje u prahu doprinose odvojeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished">%1
-%2 → %2 {1 ?}</translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
         <source>Timeline estimates attraction release and softening, not guaranteed physical disintegration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremenska crta procjenjuje ispuštanje privlačnosti i omekšavanje, a ne zajamčeno fizičko raspadanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="176"/>
         <source>Dough texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstura tijesta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="177"/>
         <source>Rolling behaviour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponašanje pri valjanju: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="178"/>
         <source>Boilie firmness after boiling: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čvrstoća boilija nakon kuhanja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="17"/>
         <source>Low cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="18"/>
         <source>Moderate cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjerena kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="19"/>
         <source>Good cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="20"/>
         <source>Very high cohesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoka kohezija</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="21"/>
@@ -31004,12 +31003,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="24"/>
         <source>Strong but too closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako, ali previše zatvoreno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="25"/>
         <source>Strong and suitably open</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako i primjereno otvoreno</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="27"/>
@@ -31024,32 +31023,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezanje i matrica: tijesto %1 · stvrdnjavanje toplinom %2 · gotova matrica %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
         <source>Primary dough cohesion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna kohezija tijesta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="72"/>
         <source>Primary heat-set support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primarna podrška stvrdnjavanju toplinom: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="75"/>
         <source>Structural interpretation confidence is limited by incomplete functional metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouzdanost strukturnog tumačenja ograničena je nepotpunim funkcionalnim metapodacima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="78"/>
         <source>Low dough cohesion may make the mix crumbly before cooking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaba kohezija tijesta može učiniti smjesu mrvičastom prije kuhanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="81"/>
         <source>The finished matrix may be overly closed, which can restrict release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotova matrica može biti previše zatvorena, što može ograničiti ispuštanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BoilieQualityScore.cpp" line="247"/>
@@ -31084,433 +31083,433 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/CompositionCore.cpp" line="298"/>
         <source>Scoring calibrated for bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocjenjivanje kalibrirano za stil mamca: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="70"/>
         <source>Attraction release is fast. Signals may leak quickly in water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispuštanje privlačnosti je brzo. Signali mogu brzo izaći u vodu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="73"/>
         <source>Attraction release is slow. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispuštanje privlačnosti je sporo. Ispuštanje signala može trajati dulje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="76"/>
         <source>Boilie structure may be very hard. Signal release may take longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura boilija može biti vrlo tvrda. Ispuštanje signala može trajati dulje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="79"/>
         <source>Low leakage profile detected. Attraction release may be slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je profil slabog otpuštanja. Ispuštanje privlačnosti može biti sporo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="82"/>
         <source>Very high leakage — soluble signals may release quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo jako otpuštanje — topljivi signali mogu se brzo ispustiti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="84"/>
         <source>Mix may be difficult to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesu bi moglo biti teško valjati</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="86"/>
         <source>Mix may swell significantly during cooking</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa bi mogla znatno nabubriti tijekom kuhanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="88"/>
         <source>Protein base of the mix is strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinska baza smjese je jaka</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="91"/>
         <source>Structural binder base is weak. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna baza veziva je slaba. Razmislite o grizu ili pšeničnom glutenu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="123"/>
         <source>Soluble trigger level is low. Yeast extract or hydrolysates may improve attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina topljivih okidača je niska. Ekstrakt kvasca ili hidrolizati mogu poboljšati privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="131"/>
         <source>Oil content of the mix is relatively high</source>
-        <translation type="unfinished"></translation>
+        <translation>Udio ulja u smjesi relativno je visok</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="133"/>
         <source>Fishmeal based mixes often benefit from hydrolysates such as liver powder or yeast extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese na bazi ribljeg brašna često imaju koristi od hidrolizata poput jetre u prahu ili ekstrakta kvasca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="137"/>
         <source>Milk protein mixes often require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese s mliječnim proteinima često trebaju strukturna veziva poput griza</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="139"/>
         <source>Birdfood mixes perform well with soluble triggers like yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese od hrane za ptice dobro rade s topljivim okidačima poput ekstrakta kvasca ili jetre u prahu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="142"/>
         <source>Energy level is low. Small additions of salmon oil or fish oil may improve caloric value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina energije je niska. Mali dodaci ulja lososa ili ribljeg ulja mogu poboljšati kalorijsku vrijednost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Digestibility is low. Consider milk proteins, CPSP or enzymatic fishmeal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost je niska. Razmislite o mliječnim proteinima, CPSP-u ili enzimskom ribljem brašnu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="150"/>
         <source>Mix is binder-heavy. Consider increasing soluble ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesa ima mnogo veziva. Razmislite o povećanju topljivih sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="152"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakost vezanja vrlo je niska. Smjesa bi se mogla mrviti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="155"/>
         <source>Solubility is low. Attraction leakage may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topljivost je niska. Otpuštanje privlačnosti može biti ograničeno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="158"/>
         <source>Very high solubility may reduce structural durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoka topljivost može smanjiti strukturnu izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="160"/>
         <source>Oil level is low. Energy density may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina ulja je niska. Energetska gustoća može biti ograničena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="163"/>
         <source>High oil intensity may reduce cold water attraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok intenzitet ulja može smanjiti privlačnost u hladnoj vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="167"/>
         <source>Reduce strong binders by approximately %1% to improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjite jaka veziva za približno %1% kako biste poboljšali otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="171"/>
         <source>Increase soluble ingredients by approximately %1% (yeast extract, liver powder, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećajte topljive sastojke za približno %1% (ekstrakt kvasca, jetra u prahu, hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="176"/>
         <source>Energy density is low. Consider adding %1% fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska gustoća je niska. Razmislite o dodavanju %1% ribljeg ulja ili ulja lososa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="181"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako vezanje u kombinaciji s niskom topljivošću može smanjiti otpuštanje mamca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="184"/>
         <source>High oil intensity with low solubility may suppress attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok intenzitet ulja s niskom topljivošću može potisnuti ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="187"/>
         <source>Very strong binding ingredients may harden the bait excessively</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo jaki vezivni sastojci mogu pretjerano stvrdnuti mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="190"/>
         <source>Low digestibility combined with heavy binders may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska probavljivost u kombinaciji s teškim vezivima može smanjiti odziv na hranu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="240"/>
         <source>Marine + Yeast synergy detected (enhanced amino attraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena sinergija morskih sastojaka i kvasca (pojačana aminokiselinska privlačnost)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="243"/>
         <source>Marine + Hydrolysate synergy detected (feeding trigger boost)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena sinergija morskih sastojaka i hidrolizata (pojačan okidač hranjenja)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="245"/>
         <source>Milk protein synergy improves digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija mliječnih proteina poboljšava probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="247"/>
         <source>Birdfood + Oil synergy improves leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija hrane za ptice i ulja poboljšava otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="249"/>
         <source>Yeast + Extract synergy improves soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinergija kvasca i ekstrakta poboljšava topljivu privlačnost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="310"/>
         <source>Egg albumin combined with fishmeal may produce overly hard boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumin jajeta u kombinaciji s ribljim brašnom može dati pretvrde boilije</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="313"/>
         <source>High oil ingredients with starch binders may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci bogati uljem sa škrobnim vezivima mogu smanjiti otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="316"/>
         <source>Birdfood combined with strong binders may reduce mix openness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice u kombinaciji s jakim vezivima može smanjiti otvorenost smjese</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="320"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Griz i albumin jajeta znatno poboljšavaju jakost vezanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="326"/>
         <source>Fishmeal + GLM creates strong feeding trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno i GLM stvaraju snažan okidač hranjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="328"/>
         <source>Birdfood with solubles increases leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrana za ptice s topljivim sastojcima povećava otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="362"/>
         <source>Marine Amino Complex detected (fishmeal + krill + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven morski aminokiselinski kompleks (riblje brašno + kril + hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="367"/>
         <source>Soluble Amino Trigger Complex detected (yeast + hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven topljivi aminokiselinski kompleks okidača (kvasac + hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="372"/>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="384"/>
         <source>Digestibility Complex detected (marine proteins + milk proteins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven kompleks probavljivosti (morski proteini + mliječni proteini)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Soluble Trigger Complex detected (yeast + hydrolysate + liver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven topljivi kompleks okidača (kvasac + hidrolizat + jetra)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="380"/>
         <source>Energy Leakage Complex detected (birdfood + oil + soluble ingredients)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven energetski kompleks otpuštanja (hrana za ptice + ulje + topljivi sastojci)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="390"/>
         <source>Fishmeal works well with yeast extract to boost soluble attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Riblje brašno dobro se slaže s ekstraktom kvasca za pojačanje topljive privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="392"/>
         <source>Fishmeal mixes often benefit from hydrolysates such as liver powder or fish hydrolysate</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese od ribljeg brašna često imaju koristi od hidrolizata poput jetre u prahu ili ribljeg hidrolizata</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="396"/>
         <source>Birdfood mixes benefit from soluble triggers such as yeast extract or liver powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese od hrane za ptice imaju koristi od topljivih okidača poput ekstrakta kvasca ili jetre u prahu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="405"/>
         <source>Recipe shows strong cold water attraction profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept pokazuje snažan profil privlačnosti u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="408"/>
         <source>High oil or dense ingredients may reduce cold water performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sastojci bogati uljem ili gusti sastojci mogu smanjiti učinkovitost u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="412"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabo vezanje može uzrokovati mrvičaste boilije</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="414"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo jako vezanje može smanjiti otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="416"/>
         <source>Very soluble mix may break down too quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo topljiva smjesa mogla bi se prebrzo raspasti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="418"/>
         <source>High oil content may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok udio ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="420"/>
         <source>Low digestibility may reduce feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska probavljivost može smanjiti odziv na hranu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="422"/>
         <source>Mix lacks strong binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesi nedostaje jako vezivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="423"/>
         <source>Suggested binders: egg albumin, wheat gluten, blood plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Predložena veziva: albumin jajeta, pšenični gluten, krvna plazma</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="426"/>
         <source>Consider soluble ingredients to improve leakage (e.g. liver powder, yeast, hydrolysates)</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o topljivim sastojcima za bolje otpuštanje (npr. jetra u prahu, kvasac, hidrolizati)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="430"/>
         <source>Digestibility could improve with milk proteins or enzymatic fishmeal</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost bi se mogla poboljšati mliječnim proteinima ili enzimskim ribljim brašnom</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="480"/>
         <source>Soluble trigger density is very low</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća topljivih okidača vrlo je niska</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="482"/>
         <source>Soluble trigger level is modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina topljivih okidača je skromna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="484"/>
         <source>Protein density may be too low for long-term foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća proteina možda je preniska za dugoročni hranidbeni mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="486"/>
         <source>Binder density is high and may restrict leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća veziva je visoka i može ograničiti otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="488"/>
         <source>Structural binder base may be insufficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna baza veziva možda nije dovoljna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="498"/>
         <source>Energy density is low which may limit feeding duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska gustoća je niska, što može ograničiti trajanje hranjenja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="500"/>
         <source>High oil intensity may reduce cold water attraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok intenzitet ulja može smanjiti privlačnost u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Digestibility may be too low for optimal feeding response</source>
-        <translation type="unfinished"></translation>
+        <translation>Probavljivost je možda preniska za optimalan odziv na hranu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Marine bait lacks soluble amino triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Morskom mamcu nedostaju topljivi aminokiselinski okidači</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
         <source>Weak point detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena slaba točka: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="513"/>
         <source>Protein sources dominate the mix. Adding birdfood or semolina may improve texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvori proteina prevladavaju u smjesi. Dodavanje hrane za ptice ili griza može poboljšati teksturu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="517"/>
         <source>Mix may lack structural base. Consider semolina or wheat gluten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjesi možda nedostaje strukturna baza. Razmislite o grizu ili pšeničnom glutenu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="520"/>
         <source>Energy density could improve with fish oil or salmon oil</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska gustoća mogla bi se poboljšati ribljim uljem ili uljem lososa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="541"/>
         <source>%1 contributes a large share of recipe cost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 čini velik dio troška recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="552"/>
         <source>GLM powder is expensive. Consider squid powder, liver powder or krill hydrolysate.</source>
-        <translation type="unfinished"></translation>
+        <translation>GLM u prahu je skup. Razmislite o lignji u prahu, jetri u prahu ili hidrolizatu krila.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="555"/>
         <source>Cost optimization available: fishmeal is a premium cost driver. Partial replacement with CPSP or poultry protein may reduce cost, but could change nutrition and attraction performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moguća je optimizacija troška: riblje brašno je skupi pokretač troška. Djelomična zamjena CPSP-om ili peradskim proteinom može smanjiti trošak, ali može promijeniti prehrambenu vrijednost i privlačnost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="561"/>
         <source>%1 is a major cost driver. Review its inclusion rate or compare functionally suitable alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je glavni pokretač troška. Preispitajte njegov udio ili usporedite funkcionalno prikladne zamjene.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="566"/>
         <source>General formulation idea: krill meal is sometimes partially replaced with shrimp meal or squid meal — simulate before adopting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opća ideja za formulaciju: brašno od krila ponekad se djelomično zamjenjuje brašnom od škampa ili lignje — simulirajte prije usvajanja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="569"/>
         <source>Cost optimization available: liver powder is a premium cost driver. Partial replacement with yeast extract or hydrolysates may reduce cost, but could change the attraction profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moguća je optimizacija troška: jetra u prahu je skupi pokretač troška. Djelomična zamjena ekstraktom kvasca ili hidrolizatima može smanjiti trošak, ali može promijeniti profil privlačnosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="574"/>
         <source>Squid powder is premium. Partial replacement with fish hydrolysate may reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignja u prahu je skupa. Djelomična zamjena ribljim hidrolizatom može smanjiti trošak</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="577"/>
         <source>CPSP is expensive. Poultry protein or LT fishmeal may provide similar nutrition</source>
-        <translation type="unfinished"></translation>
+        <translation>CPSP je skup. Peradski protein ili LT riblje brašno mogu dati sličnu prehrambenu vrijednost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="580"/>
         <source>Hydrolysates can sometimes be replaced with yeast extract to reduce cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrolizati se ponekad mogu zamijeniti ekstraktom kvasca radi smanjenja troška</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="596"/>
         <source>Consider reducing %1 by ~%2 g to soften mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Razmislite o smanjenju sastojka %1 za ~%2 g kako bi smjesa bila mekša</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="601"/>
         <source>Increasing %1 by ~%2 g may improve leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Povećanje sastojka %1 za ~%2 g moglo bi poboljšati otpuštanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="691"/>
         <source>Shelf life may be limited due to high water activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajnost može biti ograničena zbog visokog aktiviteta vode</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="693"/>
         <source>Recipe shows good shelf life stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Recept pokazuje dobru stabilnost trajnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="137"/>
@@ -31521,42 +31520,42 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="130"/>
         <source>High finished yield keeps most wet-dough mass in the finished bait (moisture-retention factor — not the same as added free water).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok prinos gotovog mamca zadržava većinu mase vlažnog tijesta u gotovom mamcu (faktor zadržavanja vlage — nije isto što i dodana slobodna voda).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="135"/>
         <source>Low predicted drying loss — little mass leaves during air drying (separate from finished yield and residual moisture).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak predviđeni gubitak sušenjem — malo mase izlazi tijekom sušenja na zraku (odvojeno od prinosa gotovog mamca i preostale vlage).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="143"/>
         <source>High egg content → may cause overly dense or rubbery bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok udio jaja → može uzrokovati pregust ili gumast mamac</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="151"/>
         <source>High water ratio with high yield → structure may be too weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Visok omjer vode uz visok prinos → struktura može biti preslaba</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="179"/>
         <source>Finished bait moisture is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca je previsoka.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="182"/>
         <source>Finished bait moisture is too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlaga gotovog mamca je preniska.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="187"/>
         <source>Finished-bait yield factor is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor prinosa gotovog mamca je nizak.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="191"/>
         <source>Finished-bait protein is low.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteini gotovog mamca su niski.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="202"/>
@@ -31566,47 +31565,47 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="223"/>
         <source>Recipe water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda u receptu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="240"/>
         <source>Air-dried profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sušenja na zraku</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="494"/>
         <source>%1 exceeds optimal functional range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premašuje optimalni funkcionalni raspon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="497"/>
         <source>%1 exceeds safe functional limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 premašuje sigurnu funkcionalnu granicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="502"/>
         <source>%1 may be underused (optimal %2–%3 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 možda je premalo iskorišten (optimalno %2–%3 g)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="578"/>
         <source>%1 supports binding</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podržava vezanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="581"/>
         <source>%1 contributes to solubility</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doprinosi topljivosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="584"/>
         <source>%1 supports digestible protein content</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podržava sadržaj probavljivih proteina</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="586"/>
         <source>%1 adds oil contribution</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dodaje doprinos ulja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="11"/>
@@ -31665,317 +31664,317 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="62"/>
         <source>Seasonal performance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezonska učinkovitost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="63"/>
         <source>Water type suitability: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladnost za vrstu vode: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightLabels.cpp" line="67"/>
         <source>Feeding strategy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija hranjenja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/InsightTextSections.cpp" line="126"/>
         <source>%1 drives %2% of recipe functional influence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pokreće %2% funkcionalnog utjecaja recepta</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakost uzgona: visoka — snažna sklonost plutanju prema fizici smjese</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakost uzgona: umjerena — uobičajen uzgon pop-upa</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakost uzgona: niska — razmislite o plovnijim komponentama / komponentama niske gustoće</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): jaka — zadržava većinu uzgona</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): umjerena — očekujte primjetan gubitak uzgona</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): ograničena — uzgon u vodi može brzo slabiti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: spora — atraktori se otpuštaju postupno (dulji rep signala)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: uravnotežena — ravnomjerno ispiranje za aktivan ribolov</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: agresivna — brzo ispiranje; pratite izdržljivost mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Critically Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritično slab</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="162"/>
         <source>Weak Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Slab pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Balanced Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="163"/>
         <source>Strong Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pop-up</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/PopupScorer.cpp" line="164"/>
         <source>Ultra Lift</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo jak uzgon</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="26"/>
         <source>Good all-season bait (spring / autumn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobar mamac za cijelu sezonu (proljeće / jesen)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="30"/>
         <source>Excellent cold water bait (winter / early spring)</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvrstan mamac za hladnu vodu (zima / rano proljeće)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="32"/>
         <source>Better suited to warm water conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikladniji za uvjete tople vode</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="36"/>
         <source>Nutritional foodbait designed for campaign fishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac namijenjen dugotrajnom ribolovu</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="38"/>
         <source>Instant attraction bait with strong leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac za trenutnu privlačnost sa snažnim otpuštanjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="40"/>
         <source>Active birdfood bait with strong particle leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivni mamac od hrane za ptice sa snažnim otpuštanjem čestica</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="42"/>
         <source>Balanced bait profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežen profil mamca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="45"/>
         <source>Highly effective in natural lakes and pressured waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo učinkovit u prirodnim jezerima i na jako izlovljenim vodama</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="47"/>
         <source>Best suited to warmer commercial fisheries</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprikladniji za toplije komercijalne ribnjake</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="49"/>
         <source>Versatile bait suitable for most waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Svestran mamac prikladan za većinu voda</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="56"/>
         <source>Attraction release is fast. Bait may leak signals quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispuštanje privlačnosti je brzo. Mamac može brzo otpustiti signale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="58"/>
         <source>Attraction release is moderate. Release profile looks balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispuštanje privlačnosti je umjereno. Profil ispuštanja izgleda uravnoteženo.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="60"/>
         <source>Attraction release is slow. Durable structure may hold signals longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispuštanje privlačnosti je sporo. Izdržljiva struktura može dulje zadržati signale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="63"/>
         <source>Slow attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="68"/>
         <source>Very fast amino diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo brza difuzija aminokiselina</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="70"/>
         <source>Balanced attraction diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena difuzija privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="76"/>
         <source>Controlled sustained attraction release</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolirano, trajno ispuštanje privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="85"/>
         <source>High energy bait suited for warm water feeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Visokoenergetski mamac prikladan za hranjenje u toploj vodi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="87"/>
         <source>Moderate energy foodbait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hranidbeni mamac umjerene energije</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="89"/>
         <source>Low oil bait with light nutritional load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac s malo ulja i laganim nutritivnim opterećenjem</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="90"/>
         <source>Release profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ispuštanja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="91"/>
         <source>Attraction diffusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Difuzija privlačnosti: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="92"/>
         <source>Energy profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetski profil: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="97"/>
         <source>Marine proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski proteini prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="99"/>
         <source>Milk proteins dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mliječni proteini prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="101"/>
         <source>Mixed protein sources dominate the nutritional base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mješoviti izvori proteina prevladavaju u nutritivnoj bazi</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="103"/>
         <source>Protein density is moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća proteina je umjerena</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="106"/>
         <source>Very high soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrlo visoka gustoća topljivih okidača</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="108"/>
         <source>Moderate soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjerena gustoća topljivih okidača</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="110"/>
         <source>Low soluble trigger density</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska gustoća topljivih okidača</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="113"/>
         <source>Strong structural binder base</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaka strukturna baza veziva</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="115"/>
         <source>Balanced structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Uravnotežena strukturna baza</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="117"/>
         <source>Light structural base</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagana strukturna baza</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="123"/>
         <source>High energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac visoke energetske gustoće</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="126"/>
         <source>Low energy density bait</source>
-        <translation type="unfinished"></translation>
+        <translation>Mamac niske energetske gustoće</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="129"/>
         <source>Moderate energy density</source>
-        <translation type="unfinished"></translation>
+        <translation>Umjerena energetska gustoća</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="137"/>
         <source>Protein base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinska baza: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="138"/>
         <source>Soluble trigger density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća topljivih okidača: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="139"/>
         <source>Structural base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturna baza: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="140"/>
         <source>Energy density: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetska gustoća: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="150"/>
         <source>Detected bait style: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriveni stil mamca: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="154"/>
         <source>Protein density is high. Suitable for nutritional bait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća proteina je visoka. Prikladno za hranidbeni mamac.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="157"/>
         <source>Protein density is low. Nutritional value may be limited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustoća proteina je niska. Prehrambena vrijednost može biti ograničena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="162"/>
         <source>Soluble trigger level is low. Consider yeast extract, liver powder or hydrolysates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Razina topljivih okidača je niska. Razmislite o ekstraktu kvasca, jetri u prahu ili hidrolizatima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/ProfileTexts.cpp" line="166"/>
         <source>Binder dominance detected. Mix may become overly hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena je prevlast veziva. Smjesa bi mogla postati pretvrda.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/RecipeAggregates.cpp" line="353"/>
@@ -31985,117 +31984,117 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="104"/>
         <source>Non-fishmeal profile detected. Marine proteins could add amino complexity, but are optional for this bait style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkriven je profil bez ribljeg brašna. Morski proteini mogli bi dodati aminokiselinsku složenost, ali za ovaj stil mamca nisu obavezni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="106"/>
         <source>Protein mix contains little fishmeal. Marine proteins can improve amino complexity in fishmeal-style baits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteinska smjesa sadrži malo ribljeg brašna. Morski proteini mogu poboljšati aminokiselinsku složenost u mamcima u stilu ribljeg brašna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="141"/>
         <source>Milk protein mixes usually require structural binders such as semolina</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese s mliječnim proteinima obično trebaju strukturna veziva poput griza</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/StyleFit.cpp" line="168"/>
         <source>Nut based mixes may benefit from milk proteins to improve digestibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Smjese na bazi orašastih plodova mogu imati koristi od mliječnih proteina za bolju probavljivost</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="72"/>
         <source>This recipe is marked as a feeding boilie, but digestibility appears low. Feeding baits usually benefit from digestible proteins, cereals and soluble food signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao boili za hranjenje, ali probavljivost se čini niskom. Mamci za hranjenje obično imaju koristi od probavljivih proteina, žitarica i topljivih signala hrane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="82"/>
         <source>This recipe is marked as a feeding boilie, but the food-value profile looks weak. Consider improving nutritional value rather than relying only on signal ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao boili za hranjenje, ali profil prehrambene vrijednosti izgleda slabo. Razmislite o poboljšanju prehrambene vrijednosti umjesto oslanjanja samo na signalne sastojke.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao boili za hranjenje, ali struktura/vezanje mogu biti preslabi za proizvodnu upotrebu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
         <source>This recipe is marked as a hookbait, but attraction/signal strength appears low. Hookbaits usually benefit from stronger soluble signals, flavours, attractors or visual support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao mamac za udicu, ali jakost privlačnosti/signala čini se niskom. Mamci za udicu obično imaju koristi od jačih topljivih signala, aroma, atraktora ili vizualne podrške.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="100"/>
         <source>This recipe is marked as a hookbait, but structure or hardness may be weak. Hookbaits usually need enough durability to stay intact on the rig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao mamac za udicu, ali struktura ili tvrdoća mogu biti preslabe. Mamci za udicu obično trebaju dovoljnu izdržljivost da ostanu netaknuti na montaži.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="105"/>
         <source>This recipe is marked as a hookbait and may release signal quickly, but the structure looks weak. Consider balancing leakage with binder or hardening support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao mamac za udicu i može brzo ispuštati signal, ali struktura izgleda slabo. Razmislite o uravnoteženju otpuštanja vezivom ili podrškom za stvrdnjavanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="112"/>
         <source>This recipe is marked as a hard hookbait, but hardness/durability appears low. Consider stronger binders or hardening ingredients.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao tvrdi mamac za udicu, ali tvrdoća/izdržljivost čini se niskom. Razmislite o jačim vezivima ili sastojcima za stvrdnjavanje.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="117"/>
         <source>This recipe is marked as a hard hookbait, but leakage/solubility appears high. Hard hookbaits usually need controlled release and longer durability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao tvrdi mamac za udicu, ali otpuštanje/topljivost čini se visokim. Tvrdi mamci za udicu obično trebaju kontrolirano ispuštanje i dulju izdržljivost.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj recept označen je kao tvrdi mamac za udicu, ali struktura/vezanje mogu biti preslabi za dugo izlaganje na montaži.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
         <source>Neutral buoyancy signal: strong — density and lift are well matched</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal neutralne plovnosti: jak — gustoća i uzgon dobro su usklađeni</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="126"/>
         <source>Neutral buoyancy signal: moderate — near critical balance band</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal neutralne plovnosti: umjeren — blizu kritičnog raspona ravnoteže</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="129"/>
         <source>Neutral buoyancy signal: weak — mix may skew bottom-heavy or too buoyant</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal neutralne plovnosti: slab — smjesa može biti preteška pri dnu ili preplovna</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="136"/>
         <source>Balance stability (~%1 h soak preview): indeterminate at current physics data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnoteže (pregled namakanja ~%1 h): neodređena uz trenutne fizikalne podatke</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="142"/>
         <source>Balance stability (~%1 h soak preview): stable — neutral trim holds well</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnoteže (pregled namakanja ~%1 h): stabilna — neutralno uravnoteženje dobro se drži</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="146"/>
         <source>Balance stability (~%1 h soak preview): shifting — expect some drift in trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnoteže (pregled namakanja ~%1 h): promjenjiva — očekujte određeni pomak uravnoteženja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="150"/>
         <source>Balance stability (~%1 h soak preview): poor — balance may collapse when wet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilnost ravnoteže (pregled namakanja ~%1 h): slaba — ravnoteža se može urušiti kad se mamac namoči</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="157"/>
         <source>Leakage curve: conservative — slower soluble trail (wafter-friendly)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: umjerena — sporiji topljivi trag (prikladno za wafter)</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="160"/>
         <source>Leakage curve: balanced — steady attraction without instant blow-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: uravnotežena — ravnomjerna privlačnost bez trenutnog ispuhivanja</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="163"/>
         <source>Leakage curve: high — fast washout; may upset delicate wafter balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krivulja otpuštanja: visoka — brzo ispiranje; može narušiti osjetljivu ravnotežu waftera</translation>
     </message>
 </context>
 <context>
@@ -36534,10 +36533,19 @@ Tekuće opterećenje: %2 %
 %1
 
 Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uvoz je dovršen. %n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
+            <numerusform>Uvoz je dovršen. %n sastojka nije bilo moguće pouzdano povezati pa su sačuvana kako su uvezena:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
+            <numerusform>Uvoz je dovršen. %n sastojaka nije bilo moguće pouzdano povezati pa su sačuvani kako su uvezeni:
+%1
+
+Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije možete pregledati naredbom „Pronađi odgovarajući QVN sastojak ili referentni profil”.</numerusform>
         </translation>
     </message>
     <message>
@@ -36617,10 +36625,10 @@ Custom and historical identities are kept unchanged. You can review them later w
     <message numerus="yes">
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
+            <numerusform>%n sastojka recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
+            <numerusform>%n sastojaka recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
         </translation>
     </message>
     <message>
