@@ -998,11 +998,6 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <translation>Nicht aufgelöste Zutat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>%1 Zutat(en) mit %2% des Mix sind nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
         <translation>Verknüpfen Sie eigene Zeilen mit Katalogzutaten oder vervollständigen Sie ihre Daten.</translation>
@@ -1012,10 +1007,21 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <source>Neutral intelligence defaults</source>
         <translation>Neutrale Standardwerte der Zutatendaten</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>%n Zutat mit %1% des Mix ist nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
+            <numerusform>%n Zutaten mit %1% des Mix sind nicht vollständig Katalogdaten zugeordnet. Die zugehörige Analyse stützt sich eventuell auf Standardwerte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>%1 Zutat(en) mit %2% des Mix nutzen neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</translation>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>%n Zutat mit %1% des Mix nutzt neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
+            <numerusform>%n Zutaten mit %1% des Mix nutzen neutrale funktionelle Standardwerte. Erklärungen zu Struktur und Verdaulichkeit sind daher unsicherer.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
@@ -5368,10 +5374,13 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/BatchLabel.cpp" line="162"/>
-        <source>… and %1 more ingredients</source>
-        <translation>… und %1 weitere Zutaten</translation>
+        <source>… and %n more ingredients</source>
+        <translation>
+            <numerusform>… und %n weitere Zutat</numerusform>
+            <numerusform>… und %n weitere Zutaten</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5482,6 +5491,94 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Zutaten</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLabelRenderer</name>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <source>Production Label</source>
+        <translation>Produktionsetikett</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <source> Batch &amp; Lot </source>
+        <translation> Charge &amp; Los </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <source>Batch ID: %1</source>
+        <translation>Chargen-ID: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <source>Lot: %1</source>
+        <translation>Los: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <source> Production </source>
+        <translation> Produktion </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <source>Batch: %1 kg</source>
+        <translation>Charge: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <source>Finished: </source>
+        <translation>Fertig: </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <source>Yield: %1</source>
+        <translation>Ausbeute: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <source>Drying: %1</source>
+        <translation>Trocknung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <source>Hydration: %1</source>
+        <translation>Hydratation: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <source>Cost / kg: %1</source>
+        <translation>Kosten / kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <source> Composition </source>
+        <translation> Zusammensetzung </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Protein:</source>
+        <translation>Protein:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Fat:</source>
+        <translation>Fett:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Fiber:</source>
+        <translation>Faser:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Moisture:</source>
+        <translation>Feuchte:</translation>
     </message>
 </context>
 <context>
@@ -14874,10 +14971,13 @@ Referenzbeschreibung:
         <source>Match all selected tags</source>
         <translation>Mit allen gewählten Merkmalen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
-        <source>%1 tag(s) active</source>
-        <translation>%1 Merkmal(e) aktiv</translation>
+        <source>%n tag(s) active</source>
+        <translation>
+            <numerusform>%n Merkmal aktiv</numerusform>
+            <numerusform>%n Merkmale aktiv</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16769,150 +16869,168 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Es wurden keine Lagerzeilen im Indexformat gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
-        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
-%2</source>
-        <translation>%1 Lagereinträge konnten nicht eindeutig zugeordnet werden und wurden zur Prüfung beibehalten:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <source>%n inventory entries could not be matched uniquely and were preserved for review:
+%1</source>
+        <translation>
+            <numerusform>%n Lagereintrag konnte nicht eindeutig zugeordnet werden und wurde zur Prüfung beibehalten:
+%1</numerusform>
+            <numerusform>%n Lagereinträge konnten nicht eindeutig zugeordnet werden und wurden zur Prüfung beibehalten:
+%1</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
-        <source>%1 inventory entries had an unknown ingredientId and were skipped:
-%2</source>
-        <translation>%1 Lagereinträge hatten eine unbekannte ingredientId und wurden übersprungen:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <source>%n inventory entries had an unknown ingredientId and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n Lagereintrag hatte eine unbekannte ingredientId und wurde übersprungen:
+%1</numerusform>
+            <numerusform>%n Lagereinträge hatten eine unbekannte ingredientId und wurden übersprungen:
+%1</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
-        <source>%1 unknown name(s) were skipped:
-%2
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <source>%n unknown name(s) were skipped:
+%1
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation>%1 unbekannte Namen wurden übersprungen:
-%2
+        <translation>
+            <numerusform>%n unbekannter Name wurde übersprungen:
+%1
 
-Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder passendes Referenzprofil suchen“ verwenden, wenn Sie sie prüfen möchten. Es wurde nichts automatisch zugeordnet.</translation>
+Sie können ihn als eigene Zutat hinzufügen und „Passende QVN-Zutat oder passendes Referenzprofil suchen“ verwenden, wenn Sie ihn prüfen möchten. Es wurde nichts automatisch zugeordnet.</numerusform>
+            <numerusform>%n unbekannte Namen wurden übersprungen:
+%1
+
+Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder passendes Referenzprofil suchen“ verwenden, wenn Sie sie prüfen möchten. Es wurde nichts automatisch zugeordnet.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
-        <source>%1 line(s) could not be read and were skipped:
-%2</source>
-        <translation>%1 Zeile(n) konnten nicht gelesen werden und wurden übersprungen:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <source>%n line(s) could not be read and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n Zeile konnte nicht gelesen werden und wurde übersprungen:
+%1</numerusform>
+            <numerusform>%n Zeilen konnten nicht gelesen werden und wurden übersprungen:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>InventoryImport::SummaryLabels</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
@@ -17813,11 +17931,6 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Aus dem Lager entfernen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
-        <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation>%1 gewählte Zutaten aus dem Lager entfernen?</translation>
-    </message>
-    <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Es werden nur Lagerzeilen entfernt. Katalogzutaten werden nicht gelöscht.</translation>
@@ -17833,11 +17946,6 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
-        <source>%1 item(s) removed</source>
-        <translation>%1 Artikel entfernt</translation>
-    </message>
-    <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
@@ -17847,6 +17955,22 @@ Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.<
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <source>Remove %n selected ingredients from Inventory?</source>
+        <translation>
+            <numerusform>%n gewählte Zutat aus dem Lager entfernen?</numerusform>
+            <numerusform>%n gewählte Zutaten aus dem Lager entfernen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <source>%n item(s) removed</source>
+        <translation>
+            <numerusform>%n Artikel entfernt</numerusform>
+            <numerusform>%n Artikel entfernt</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
@@ -18037,10 +18161,13 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Lager importiert · %1 Referenzzuweisung(en) angewendet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
-        <source>Inventory imported from Excel · %1 items</source>
-        <translation>Lager aus Excel importiert · %1 Artikel</translation>
+        <source>Inventory imported from Excel · %n items</source>
+        <translation>
+            <numerusform>Lager aus Excel importiert · %n Artikel</numerusform>
+            <numerusform>Lager aus Excel importiert · %n Artikel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18269,6 +18396,14 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>New</source>
         <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>LabelBranding</name>
+    <message>
+        <location filename="../src/production/LabelBranding.h" line="15"/>
+        <source>Generated by Quorvane</source>
+        <translation>Erstellt mit Quorvane</translation>
     </message>
 </context>
 <context>
@@ -18615,7 +18750,7 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
@@ -18770,7 +18905,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="811"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -18870,7 +19005,7 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -19026,54 +19161,57 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
-        <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation>%1 Zutat(en) mit Menge 0 zum Lager hinzugefügt.</translation>
+        <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
+        <translation>
+            <numerusform>%n Zutat mit Menge 0 zum Lager hinzugefügt.</numerusform>
+            <numerusform>%n Zutaten mit Menge 0 zum Lager hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
         <source>%1 already in inventory</source>
         <translation>%1 ist bereits im Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
         <source>%1 added to inventory</source>
         <translation>%1 zum Lager hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Zutatenkatalog erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Es konnte keine Sicherung angelegt werden. Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Der Zutatenkatalog wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Der Standard-Zutatenkatalog konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Der Katalog wurde im Speicher wiederhergestellt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Die Ansichten zeigen den wiederhergestellten Katalog; er wird beim Schließen von Quorvane erneut gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
@@ -19087,18 +19225,25 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         <source>Backup restored successfully.</source>
         <translation>Sicherung erfolgreich wiederhergestellt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
-        <source>Restored %1 file(s).
+        <source>Restored %n file(s).
 Safety backup:
-%2
+%1
 
 Quorvane must restart now to load the restored data.</source>
-        <translation>%1 Datei(en) wiederhergestellt.
+        <translation>
+            <numerusform>%n Datei wiederhergestellt.
 Schutzsicherung:
-%2
+%1
 
-Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</translation>
+Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</numerusform>
+            <numerusform>%n Dateien wiederhergestellt.
+Schutzsicherung:
+%1
+
+Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
@@ -19298,52 +19443,52 @@ Datei: %2</translation>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="193"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="224"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -19352,7 +19497,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="252"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -19361,24 +19506,44 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="305"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PDF</source>
+        <translation>Etikett als PDF exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PNG</source>
+        <translation>Etikett als PNG exportieren</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -21247,10 +21412,13 @@ Zielquelle: %6
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
-        <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation>Achtung: %1 Zutaten liegen unter dem Mindestbestand.</translation>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
+            <numerusform>Achtung: %n Zutaten liegen unter dem Mindestbestand.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
@@ -21327,10 +21495,13 @@ Zielquelle: %6
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>%1 ingredients below minimum stock</source>
-        <translation>%1 Zutaten unter Mindestbestand</translation>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n Zutat unter Mindestbestand</numerusform>
+            <numerusform>%n Zutaten unter Mindestbestand</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
@@ -22147,18 +22318,25 @@ Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht übersc
         <source>No linked supplier prices to update.</source>
         <translation>Keine verknüpften Lieferantenpreise zum Aktualisieren.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
-        <source>Check supplier prices for %1 linked ingredients?
+        <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation>Lieferantenpreise für %1 verknüpfte Zutaten prüfen?
+        <translation>
+            <numerusform>Lieferantenpreise für %n verknüpfte Zutat prüfen?
 
 Die Prüfungen erfolgen nacheinander.
 Dies kann einige Minuten dauern.
-Manche Lieferanten blockieren automatisierte Anfragen.</translation>
+Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
+            <numerusform>Lieferantenpreise für %n verknüpfte Zutaten prüfen?
+
+Die Prüfungen erfolgen nacheinander.
+Dies kann einige Minuten dauern.
+Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
@@ -22536,20 +22714,29 @@ Manche Lieferanten blockieren automatisierte Anfragen.</translation>
         <source>Just now</source>
         <translation>Gerade eben</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
-        <source>%1 minutes ago</source>
-        <translation>vor %1 Minuten</translation>
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
-        <source>%1 hours ago</source>
-        <translation>vor %1 Stunden</translation>
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
-        <source>%1 days ago</source>
-        <translation>vor %1 Tagen</translation>
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
@@ -23021,10 +23208,13 @@ Manche Lieferanten blockieren automatisierte Anfragen.</translation>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Prüfen Sie Waagen, Einheitenumrechnung und die erfassten Ist-Mengen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
-        <source>%1 batch(es) reference lot %2.</source>
-        <translation>%1 Charge(n) verweisen auf Los %2.</translation>
+        <source>%n batch(es) reference lot %1.</source>
+        <translation>
+            <numerusform>%n Charge verweist auf Los %1.</numerusform>
+            <numerusform>%n Chargen verweisen auf Los %1.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
@@ -23136,10 +23326,13 @@ Manche Lieferanten blockieren automatisierte Anfragen.</translation>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Nur ein Datensatz — Beobachtung, kein Konsistenzmuster.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
-        <source>%1 comparable records included under %2 grouping.</source>
-        <translation>%1 vergleichbare Datensätze mit Gruppierung %2 einbezogen.</translation>
+        <source>%n comparable records included under %1 grouping.</source>
+        <translation>
+            <numerusform>%n vergleichbarer Datensatz mit Gruppierung %1 einbezogen.</numerusform>
+            <numerusform>%n vergleichbare Datensätze mit Gruppierung %1 einbezogen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
@@ -23379,7 +23572,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
@@ -23392,7 +23585,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
@@ -23411,7 +23604,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
@@ -23422,7 +23615,7 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="149"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
@@ -23462,7 +23655,7 @@ Change the filters or date range.</source>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="470"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
@@ -23591,144 +23784,194 @@ Change the filters or date range.</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="97"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
         <source>About Production Log</source>
         <translation>Über das Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="105"/>
         <source>Filters</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>From</source>
         <translation>Von</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>7d</source>
         <translation>7 T.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>30d</source>
         <translation>30 T.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="155"/>
         <source>This Year</source>
         <translation>Dieses Jahr</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="202"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="545"/>
         <source>Open batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="207"/>
         <source>Label</source>
         <translation>Etikett</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="211"/>
+        <source>Export label</source>
+        <translation>Etikett exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="215"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="551"/>
+        <source>Export as PDF…</source>
+        <translation>Als PDF exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="216"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="552"/>
+        <source>Export as PNG…</source>
+        <translation>Als PNG exportieren…</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="219"/>
         <source>Edit observations</source>
         <translation>Beobachtungen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="223"/>
         <source>View production evidence</source>
         <translation>Produktionsnachweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="227"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Eingefrorene Nachweise der Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Eingefrorenen Rezepterklärungsbericht anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Production Intelligence</source>
         <translation>Produktionsintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Export CSV (all)</source>
         <translation>CSV exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="244"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
         <source>Export Excel (all)</source>
         <translation>Excel exportieren (alle)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="246"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exportieren (gefiltert)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <source>Export Lot Certificate</source>
+        <translation>Loszertifikat exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="549"/>
+        <source>View Label</source>
+        <translation>Etikett anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="634"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="656"/>
         <source>No rows to export.</source>
         <translation>Keine Zeilen zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="637"/>
         <source>Export Production Log CSV</source>
         <translation>Produktionsprotokoll als CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="659"/>
         <source>Export Production Log Excel</source>
         <translation>Produktionsprotokoll als Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="697"/>
+        <source>Select a production run first.</source>
+        <translation>Wählen Sie zuerst einen Produktionslauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="700"/>
+        <source>Save Lot Certificate</source>
+        <translation>Loszertifikat speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="709"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="716"/>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
+        <source>Could not write the PDF file.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Das Produktionsprotokoll listet jede Charge auf, die Sie im Tab Chargen buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="734"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Jede Zeile ist unveränderliche Rückverfolgbarkeit: Zeit, Identität, Rezeptversion, Gewicht, Bearbeiter und Los.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Suchen, filtern, exportieren, den eingefrorenen Stand öffnen oder Etiketten drucken, ohne diesen Tab zu verlassen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="736"/>
         <source>What gets recorded</source>
         <translation>Was erfasst wird</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="737"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23747,24 +23990,24 @@ Together these fields support audits and recall lookups.</source>
 Zusammen unterstützen diese Felder Audits und Rückrufrecherchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="739"/>
         <source>Finding production runs</source>
         <translation>Produktionsdurchgänge finden</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="740"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Verwenden Sie das Suchfeld für Rezeptname, Bearbeiter, Chargen-ID oder Version.
 Die Auswahllisten für Rezept, Bearbeiter und Los grenzen die Tabelle auf passende Zeilen ein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Date filtering</source>
         <translation>Datumsfilter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23781,12 +24024,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinieren Sie Datumsfilter mit der Textsuche für genaue Ausschnitte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
         <source>Opening batch details</source>
         <translation>Chargendetails öffnen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23797,12 +24040,12 @@ im Tab Chargen (Chargenverlauf) zu springen.
 Verwenden Sie dies, wenn Sie die vollständige gebuchte Mischung, Notizen und den Kontext benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="747"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiketten &amp; Zertifikate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="748"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23811,36 +24054,36 @@ Etikett exportieren speichert PDF oder PNG; der Etiketten-Editor passt das Brand
 Loszertifikat exportieren erstellt ein formelles Losdokument, wenn Sie Unterlagen über den Tabellenexport hinaus benötigen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Traceability &amp; accountability</source>
         <translation>Rückverfolgbarkeit &amp; Verantwortlichkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Durchgänge bleiben an Bearbeiter und freigegebene Rezeptversionen gebunden,
 sodass Sie belegen können, wer was wann nach welcher Rezeptur produziert hat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="754"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterter vs. vollständiger Export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="755"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV und Excel können nur gefilterte Zeilen oder das gesamte Protokoll exportieren.
 Gefilterte Exporte entsprechen der Tabellenansicht — ideal für Berichte an Beteiligte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="757"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV- &amp; Excel-Export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Tabellenexporte enthalten dieselben Spalten wie auf dem Bildschirm, für Buchhaltung,
@@ -23848,39 +24091,39 @@ QS-Ordner oder Langzeitarchive neben den Sicherungen der App.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rezept / Bearbeiter / Chargen-ID / Version suchen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
         <source>All feedback</source>
         <translation>Alle Rückmeldungen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wählen Sie einen Produktionslauf, um die Details des Eisystems zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="467"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="479"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wählen Sie einen Produktionslauf, um die beobachtete Produktionsrückmeldung zu sehen.</translation>
     </message>
@@ -29075,10 +29318,13 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
             <numerusform>%n Zutatenmengen außerhalb von 0 bis %1 g pro kg wurden begrenzt.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
-        <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation>%1 Zutat(en) konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten.</translation>
+        <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
+        <translation>
+            <numerusform>%n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten.</numerusform>
+            <numerusform>%n Zutaten konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -36240,16 +36486,22 @@ Flüssigkeitsmenge: %2 %
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
-        <source>Import completed. %1 ingredient(s) could not be matched confidently and were preserved as imported:
-%2
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
 
-Custom and historical identities are kept unchanged. You can review them later with Ǐind matching QVN ingredient or reference profile” if desired.</source>
-        <translation>Import abgeschlossen. %1 Zutat(en) konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten:
-%2
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Import abgeschlossen. %n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten:
+%1
 
-Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</translation>
+Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
+            <numerusform>Import abgeschlossen. %n Zutaten konnten nicht sicher zugeordnet werden und wurden wie importiert beibehalten:
+%1
+
+Eigene und historische Identitäten bleiben unverändert. Sie können sie später bei Bedarf mit „Passende QVN-Zutat oder passendes Referenzprofil finden“ prüfen.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
@@ -36325,10 +36577,13 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
-        <source>%1 recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation>%1 Rezeptzutaten konnten keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
+        <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
+        <translation>
+            <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
+            <numerusform>%n Rezeptzutaten konnten keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>

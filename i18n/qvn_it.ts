@@ -998,11 +998,6 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
         <translation>Ingrediente non risolto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation>%1 ingredienti, pari al %2% del mix, non sono completamente associati ai dati del catalogo. L&apos;analisi relativa potrebbe basarsi su valori predefiniti.</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
         <source>Link custom rows to catalog ingredients or complete their data.</source>
         <translation>Collega le righe personalizzate a ingredienti del catalogo o completa i loro dati.</translation>
@@ -1012,10 +1007,21 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
         <source>Neutral intelligence defaults</source>
         <translation>Valori funzionali predefiniti neutri</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>%n ingredient(s) representing %1% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation>
+            <numerusform>%n ingrediente, pari al %1% del mix, non è completamente associato ai dati del catalogo. L&apos;analisi relativa potrebbe basarsi su valori predefiniti.</numerusform>
+            <numerusform>%n ingredienti, pari al %1% del mix, non sono completamente associati ai dati del catalogo. L&apos;analisi relativa potrebbe basarsi su valori predefiniti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation>%1 ingredienti, pari al %2% del mix, usano valori funzionali predefiniti neutri. Le spiegazioni su struttura e digeribilità sono quindi meno certe.</translation>
+        <source>%n ingredient(s) representing %1% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation>
+            <numerusform>%n ingrediente, pari al %1% del mix, usa valori funzionali predefiniti neutri. Le spiegazioni su struttura e digeribilità sono quindi meno certe.</numerusform>
+            <numerusform>%n ingredienti, pari al %1% del mix, usano valori funzionali predefiniti neutri. Le spiegazioni su struttura e digeribilità sono quindi meno certe.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
@@ -5368,10 +5374,13 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <source> (%1%)</source>
         <translation> (%1%)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/BatchLabel.cpp" line="162"/>
-        <source>… and %1 more ingredients</source>
-        <translation>… e altri %1 ingredienti</translation>
+        <source>… and %n more ingredients</source>
+        <translation>
+            <numerusform>… e %n altro ingrediente</numerusform>
+            <numerusform>… e altri %n ingredienti</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="288"/>
@@ -5482,6 +5491,94 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLabelRenderer</name>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="141"/>
+        <source>Production Label</source>
+        <translation>Etichetta di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="160"/>
+        <source> Batch &amp; Lot </source>
+        <translation> Produzione e lotto </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="162"/>
+        <source>Batch ID: %1</source>
+        <translation>ID lotto di produzione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <source>Lot: %1</source>
+        <translation>Lotto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <source> Production </source>
+        <translation> Produzione </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="171"/>
+        <source>Batch: %1 kg</source>
+        <translation>Lotto di produzione: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="173"/>
+        <source>Finished: </source>
+        <translation>Finito: </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="176"/>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <source>Yield: %1</source>
+        <translation>Resa: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="182"/>
+        <source>Drying: %1</source>
+        <translation>Essiccazione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="185"/>
+        <source>Hydration: %1</source>
+        <translation>Idratazione: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <source>Cost / kg: %1</source>
+        <translation>Costo / kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <source> Composition </source>
+        <translation> Composizione </translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Protein:</source>
+        <translation>Proteine:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Fat:</source>
+        <translation>Grassi:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Fiber:</source>
+        <translation>Fibre:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="201"/>
+        <source>Moisture:</source>
+        <translation>Umidità:</translation>
     </message>
 </context>
 <context>
@@ -14874,10 +14971,13 @@ Descrizione di riferimento:
         <source>Match all selected tags</source>
         <translation>Corrisponde a tutte le etichette selezionate</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/catalog/IngredientTagFilterButton.cpp" line="113"/>
-        <source>%1 tag(s) active</source>
-        <translation>Etichette attive: %1</translation>
+        <source>%n tag(s) active</source>
+        <translation>
+            <numerusform>%n etichetta attiva</numerusform>
+            <numerusform>%n etichette attive</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16769,150 +16869,168 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="67"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="92"/>
         <source>No index-format inventory lines were found.</source>
         <translation>Non sono state trovate righe di magazzino nel formato a indice.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="108"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="136"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="174"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
-        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
-%2</source>
-        <translation>%1 voci di magazzino non hanno trovato una corrispondenza univoca e sono state conservate per la revisione:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="366"/>
+        <source>%n inventory entries could not be matched uniquely and were preserved for review:
+%1</source>
+        <translation>
+            <numerusform>%n voce di magazzino non ha trovato una corrispondenza univoca ed è stata conservata per la revisione:
+%1</numerusform>
+            <numerusform>%n voci di magazzino non hanno trovato una corrispondenza univoca e sono state conservate per la revisione:
+%1</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
-        <source>%1 inventory entries had an unknown ingredientId and were skipped:
-%2</source>
-        <translation>%1 voci di magazzino avevano un ingredientId sconosciuto e sono state saltate:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="371"/>
+        <source>%n inventory entries had an unknown ingredientId and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n voce di magazzino aveva un ingredientId sconosciuto ed è stata saltata:
+%1</numerusform>
+            <numerusform>%n voci di magazzino avevano un ingredientId sconosciuto e sono state saltate:
+%1</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
-        <source>%1 unknown name(s) were skipped:
-%2
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="377"/>
+        <source>%n unknown name(s) were skipped:
+%1
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation>%1 nomi sconosciuti sono stati saltati:
-%2
+        <translation>
+            <numerusform>%n nome sconosciuto è stato saltato:
+%1
 
-Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN o profilo di riferimento corrispondente» quando vuoi rivederli. Non è stato associato nulla automaticamente.</translation>
+Puoi aggiungerlo come ingrediente personalizzato e usare «Trova ingrediente QVN o profilo di riferimento corrispondente» quando vuoi rivederlo. Non è stato associato nulla automaticamente.</numerusform>
+            <numerusform>%n nomi sconosciuti sono stati saltati:
+%1
+
+Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN o profilo di riferimento corrispondente» quando vuoi rivederli. Non è stato associato nulla automaticamente.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
-        <source>%1 line(s) could not be read and were skipped:
-%2</source>
-        <translation>%1 righe non leggibili sono state saltate:
-%2</translation>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="383"/>
+        <source>%n line(s) could not be read and were skipped:
+%1</source>
+        <translation>
+            <numerusform>%n riga non leggibile è stata saltata:
+%1</numerusform>
+            <numerusform>%n righe non leggibili sono state saltate:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>InventoryImport::SummaryLabels</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
@@ -17813,11 +17931,6 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Rimuovi dal magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
-        <source>Remove %1 selected ingredients from Inventory?</source>
-        <translation>Rimuovere %1 ingredienti selezionati dal magazzino?</translation>
-    </message>
-    <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="114"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Vengono rimosse solo le righe del magazzino. Gli ingredienti del catalogo non vengono eliminati.</translation>
@@ -17833,11 +17946,6 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
-        <source>%1 item(s) removed</source>
-        <translation>Articoli rimossi: %1</translation>
-    </message>
-    <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="152"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
@@ -17847,6 +17955,22 @@ Fornitore e scadenza non vengono inventati. La quantità resta invariata.</trans
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="172"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="113"/>
+        <source>Remove %n selected ingredients from Inventory?</source>
+        <translation>
+            <numerusform>Rimuovere %n ingrediente selezionato dal magazzino?</numerusform>
+            <numerusform>Rimuovere %n ingredienti selezionati dal magazzino?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="131"/>
+        <source>%n item(s) removed</source>
+        <translation>
+            <numerusform>%n articolo rimosso</numerusform>
+            <numerusform>%n articoli rimossi</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="198"/>
@@ -18037,10 +18161,13 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="271"/>
-        <source>Inventory imported from Excel · %1 items</source>
-        <translation>Magazzino importato da Excel · %1 articoli</translation>
+        <source>Inventory imported from Excel · %n items</source>
+        <translation>
+            <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
+            <numerusform>Magazzino importato da Excel · %n articoli</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18269,6 +18396,14 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>New</source>
         <translation>Nuova</translation>
+    </message>
+</context>
+<context>
+    <name>LabelBranding</name>
+    <message>
+        <location filename="../src/production/LabelBranding.h" line="15"/>
+        <source>Generated by Quorvane</source>
+        <translation>Generato da Quorvane</translation>
     </message>
 </context>
 <context>
@@ -18615,7 +18750,7 @@ Liquidi di ripiego: %5</translation>
     <name>MainWindow</name>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
@@ -18770,7 +18905,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="811"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -18870,7 +19005,7 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -19026,54 +19161,57 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="102"/>
-        <source>Added %1 ingredient(s) to Inventory with quantity 0.</source>
-        <translation>Aggiunti %1 ingredienti al magazzino con quantità 0.</translation>
+        <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
+        <translation>
+            <numerusform>Aggiunto %n ingrediente al magazzino con quantità 0.</numerusform>
+            <numerusform>Aggiunti %n ingredienti al magazzino con quantità 0.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="116"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="117"/>
         <source>%1 already in inventory</source>
         <translation>%1 è già in magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="124"/>
         <source>%1 added to inventory</source>
         <translation>%1 aggiunto al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="131"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catalogo ingredienti ripristinato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Impossibile creare un backup. Il ripristino è stato annullato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="137"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Il catalogo ingredienti non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="140"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Impossibile caricare il catalogo ingredienti predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="142"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Il catalogo è stato ripristinato in memoria ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="144"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Le viste mostrano il catalogo ripristinato; verrà salvato di nuovo alla chiusura di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
@@ -19087,18 +19225,25 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <source>Backup restored successfully.</source>
         <translation>Backup ripristinato correttamente.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="75"/>
-        <source>Restored %1 file(s).
+        <source>Restored %n file(s).
 Safety backup:
-%2
+%1
 
 Quorvane must restart now to load the restored data.</source>
-        <translation>File ripristinati: %1.
+        <translation>
+            <numerusform>%n file ripristinato.
 Backup di sicurezza:
-%2
+%1
 
-Quorvane deve riavviarsi ora per caricare i dati ripristinati.</translation>
+Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
+            <numerusform>%n file ripristinati.
+Backup di sicurezza:
+%1
+
+Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
@@ -19298,52 +19443,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="193"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="224"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -19352,7 +19497,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="252"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -19361,24 +19506,44 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="305"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PDF</source>
+        <translation>Esporta etichetta come PDF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PNG</source>
+        <translation>Esporta etichetta come PNG</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -21247,10 +21412,13 @@ Fonte dell&apos;obiettivo: %6
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="95"/>
-        <source>Attention: %1 ingredients are below minimum stock.</source>
-        <translation>Attenzione: %1 ingredienti sono sotto la scorta minima.</translation>
+        <source>Attention: %n ingredients are below minimum stock.</source>
+        <translation>
+            <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
+            <numerusform>Attenzione: %n ingredienti sono sotto la scorta minima.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="97"/>
@@ -21327,10 +21495,13 @@ Fonte dell&apos;obiettivo: %6
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionOverview.cpp" line="156"/>
-        <source>%1 ingredients below minimum stock</source>
-        <translation>%1 ingredienti sotto la scorta minima</translation>
+        <source>%n ingredients below minimum stock</source>
+        <translation>
+            <numerusform>%n ingrediente sotto la scorta minima</numerusform>
+            <numerusform>%n ingredienti sotto la scorta minima</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="157"/>
@@ -22147,18 +22318,25 @@ In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</
         <source>No linked supplier prices to update.</source>
         <translation>Nessun prezzo di fornitore collegato da aggiornare.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
-        <source>Check supplier prices for %1 linked ingredients?
+        <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
 This may take several minutes.
 Some suppliers may block automated requests.</source>
-        <translation>Controllare i prezzi dei fornitori per %1 ingredienti collegati?
+        <translation>
+            <numerusform>Controllare i prezzi dei fornitori per %n ingrediente collegato?
 
 I controlli vengono eseguiti uno alla volta.
 Potrebbero servire diversi minuti.
-Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
+Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
+            <numerusform>Controllare i prezzi dei fornitori per %n ingredienti collegati?
+
+I controlli vengono eseguiti uno alla volta.
+Potrebbero servire diversi minuti.
+Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="345"/>
@@ -22536,20 +22714,29 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
         <source>Just now</source>
         <translation>Proprio ora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="126"/>
-        <source>%1 minutes ago</source>
-        <translation>%1 minuti fa</translation>
+        <source>%n minutes ago</source>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="128"/>
-        <source>%1 hours ago</source>
-        <translation>%1 ore fa</translation>
+        <source>%n hours ago</source>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="129"/>
-        <source>%1 days ago</source>
-        <translation>%1 giorni fa</translation>
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="138"/>
@@ -23021,10 +23208,13 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifica bilance, conversioni di unità e quantità effettive registrate.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="219"/>
-        <source>%1 batch(es) reference lot %2.</source>
-        <translation>%1 lotti di produzione fanno riferimento al lotto %2.</translation>
+        <source>%n batch(es) reference lot %1.</source>
+        <translation>
+            <numerusform>%n lotto di produzione fa riferimento al lotto %1.</numerusform>
+            <numerusform>%n lotti di produzione fanno riferimento al lotto %1.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="220"/>
@@ -23136,10 +23326,13 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</translation>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Una sola voce — osservazione, non uno schema di coerenza.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/production/ProductionIntelligence.cpp" line="546"/>
-        <source>%1 comparable records included under %2 grouping.</source>
-        <translation>%1 voci confrontabili incluse con il raggruppamento %2.</translation>
+        <source>%n comparable records included under %1 grouping.</source>
+        <translation>
+            <numerusform>%n voce confrontabile inclusa con il raggruppamento %1.</numerusform>
+            <numerusform>%n voci confrontabili incluse con il raggruppamento %1.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="550"/>
@@ -23379,7 +23572,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -23392,7 +23585,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -23411,7 +23604,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
@@ -23422,7 +23615,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="149"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
@@ -23462,7 +23655,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="470"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
@@ -23591,144 +23784,194 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="97"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
         <source>About Production Log</source>
         <translation>Informazioni sul registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="105"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>7d</source>
         <translation>7 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>30d</source>
         <translation>30 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="155"/>
         <source>This Year</source>
         <translation>Quest&apos;anno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="202"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="545"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="207"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="211"/>
+        <source>Export label</source>
+        <translation>Esporta etichetta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="215"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="551"/>
+        <source>Export as PDF…</source>
+        <translation>Esporta come PDF…</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="216"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="552"/>
+        <source>Export as PNG…</source>
+        <translation>Esporta come PNG…</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="219"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="223"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="227"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="244"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="246"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <source>Export Lot Certificate</source>
+        <translation>Esporta certificato del lotto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="549"/>
+        <source>View Label</source>
+        <translation>Mostra etichetta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="634"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="656"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="637"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="659"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="697"/>
+        <source>Select a production run first.</source>
+        <translation>Seleziona prima una produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="700"/>
+        <source>Save Lot Certificate</source>
+        <translation>Salva certificato del lotto</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="709"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="716"/>
+        <source>Export failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
+        <source>Could not write the PDF file.</source>
+        <translation>Impossibile scrivere il file PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="734"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="736"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="737"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23747,24 +23990,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="739"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="740"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23781,12 +24024,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23797,12 +24040,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="747"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="748"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23811,36 +24054,36 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="754"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="755"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="757"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
@@ -23848,39 +24091,39 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="467"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="479"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
     </message>
@@ -29075,10 +29318,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
             <numerusform>%n quantità di ingredienti fuori da 0 a %1 g per kg sono state limitate.</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
-        <source>%1 ingredient(s) could not be matched confidently and were preserved as imported.</source>
-        <translation>%1 ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati.</translation>
+        <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
+        <translation>
+            <numerusform>%n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato.</numerusform>
+            <numerusform>%n ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -36240,16 +36486,22 @@ Carico liquido: %2 %
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
-        <source>Import completed. %1 ingredient(s) could not be matched confidently and were preserved as imported:
-%2
+        <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
+%1
 
-Custom and historical identities are kept unchanged. You can review them later with Ǐind matching QVN ingredient or reference profile” if desired.</source>
-        <translation>Importazione completata. %1 ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati:
-%2
+Custom and historical identities are kept unchanged. You can review them later with “Find matching QVN ingredient or reference profile” if desired.</source>
+        <translation>
+            <numerusform>Importazione completata. %n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato:
+%1
 
-Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederle in seguito con «Trova ingrediente QVN o profilo di riferimento corrispondente».</translation>
+Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederle in seguito con «Trova ingrediente QVN o profilo di riferimento corrispondente».</numerusform>
+            <numerusform>Importazione completata. %n ingredienti non hanno trovato una corrispondenza sicura e sono stati conservati come importati:
+%1
+
+Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederle in seguito con «Trova ingrediente QVN o profilo di riferimento corrispondente».</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="131"/>
@@ -36325,10 +36577,13 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="403"/>
-        <source>%1 recipe ingredients could not be matched to the current ingredient catalog.</source>
-        <translation>%1 ingredienti della ricetta non corrispondono al catalogo ingredienti attuale.</translation>
+        <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
+        <translation>
+            <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
+            <numerusform>%n ingredienti della ricetta non corrispondono al catalogo ingredienti attuale.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="61"/>

@@ -14,9 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
+// lupdate files these texts under the enclosing namespace, so they are looked up there.
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("InventoryTab", text);
+    return QCoreApplication::translate("InventoryImport", text, disambiguation, n);
 }
 
 bool inCatalog(const IngredientCatalog &catalog, int index)
@@ -362,25 +363,25 @@ QString unmatchedReport(const InventoryImportData &data)
     const auto firstEntries = [](const QStringList &list) { return list.mid(0, 12).join(QLatin1Char('\n')); };
     QStringList paragraphs;
     if (!data.ambiguousNames.isEmpty()) {
-        paragraphs.append(tr("%1 inventory entries could not be matched uniquely and were preserved for review:\n%2")
-                              .arg(data.ambiguousNames.size())
+        paragraphs.append(tr("%n inventory entries could not be matched uniquely and were preserved for review:\n%1", nullptr,
+                                 static_cast<int>(data.ambiguousNames.size()))
                               .arg(firstEntries(data.ambiguousNames)));
     }
     if (!data.unknownIds.isEmpty()) {
-        paragraphs.append(tr("%1 inventory entries had an unknown ingredientId and were skipped:\n%2")
-                              .arg(data.unknownIds.size())
+        paragraphs.append(tr("%n inventory entries had an unknown ingredientId and were skipped:\n%1", nullptr,
+                                 static_cast<int>(data.unknownIds.size()))
                               .arg(firstEntries(data.unknownIds)));
     }
     if (!data.unknownNames.isEmpty()) {
         paragraphs.append(
-            tr("%1 unknown name(s) were skipped:\n%2\n\nYou can add them as custom ingredients and use “Find matching "
-               "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.")
-                .arg(data.unknownNames.size())
+            tr("%n unknown name(s) were skipped:\n%1\n\nYou can add them as custom ingredients and use “Find matching "
+               "QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.",
+               nullptr, static_cast<int>(data.unknownNames.size()))
                 .arg(firstEntries(data.unknownNames)));
     }
     if (!data.skippedLines.isEmpty()) {
-        paragraphs.append(tr("%1 line(s) could not be read and were skipped:\n%2")
-                              .arg(data.skippedLines.size())
+        paragraphs.append(tr("%n line(s) could not be read and were skipped:\n%1", nullptr,
+                                 static_cast<int>(data.skippedLines.size()))
                               .arg(firstEntries(data.skippedLines)));
     }
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -123,10 +123,10 @@ QString relativeAge(const QDateTime &time)
     if (s < 60)
         return PresenterText::tr("Just now");
     if (s < 3600)
-        return PresenterText::tr("%1 minutes ago").arg(s / 60);
+        return PresenterText::tr("%n minutes ago", nullptr, static_cast<int>(s / 60));
     if (s < 86400)
-        return PresenterText::tr("%1 hours ago").arg(s / 3600);
-    return PresenterText::tr("%1 days ago").arg(s / 86400);
+        return PresenterText::tr("%n hours ago", nullptr, static_cast<int>(s / 3600));
+    return PresenterText::tr("%n days ago", nullptr, static_cast<int>(s / 86400));
 }
 
 QString shortAge(const QDateTime &time)

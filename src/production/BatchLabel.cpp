@@ -159,7 +159,7 @@ QStringList batchLabelIngredientLines(const QList<BatchItem> &items)
         lines << line;
     }
     if (pairs.size() > 12)
-        lines << Text::tr("… and %1 more ingredients").arg(pairs.size() - 12);
+        lines << Text::tr("… and %n more ingredients", nullptr, static_cast<int>(pairs.size() - 12));
     return lines;
 }
 

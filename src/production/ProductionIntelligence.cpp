@@ -216,7 +216,7 @@ void addLotAssociations(ProductionIntelligenceReport &report, const QList<const 
         association.lotKey = key;
         association.supplierName = supplierByLot.value(key);
         association.batchIds = batches;
-        association.description = Text::tr("%1 batch(es) reference lot %2.").arg(batches.size()).arg(key);
+        association.description = Text::tr("%n batch(es) reference lot %1.", nullptr, static_cast<int>(batches.size())).arg(key);
         association.note = Text::tr("Lot association is descriptive. Do not treat lot or supplier as the cause of "
                                     "outcome differences without controlling process variables. Sample size and "
                                     "coverage limit confidence.");
@@ -543,8 +543,8 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
     if (report.sampleSize == 1)
         report.interpretationNotes.append(Text::tr("One record only — observation, not a consistency pattern."));
     else
-        report.interpretationNotes.append(Text::tr("%1 comparable records included under %2 grouping.")
-                                              .arg(report.sampleSize)
+        report.interpretationNotes.append(Text::tr("%n comparable records included under %1 grouping.", nullptr,
+                                                       report.sampleSize)
                                               .arg(groupingModeText(query.groupingMode)));
     if (!values[FinalMoisturePct].isEmpty())
         report.interpretationNotes.append(Text::tr("Moisture interpretations use recorded values only and do not "

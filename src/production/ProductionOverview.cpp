@@ -92,7 +92,7 @@ QString bannerText(const OverviewMonthMetrics &m)
     if (m.batchCount == 0)
         return Text::tr("No production data for this period.");
     if (m.lowStockCount >= 1)
-        return Text::tr("Attention: %1 ingredients are below minimum stock.").arg(m.lowStockCount);
+        return Text::tr("Attention: %n ingredients are below minimum stock.", nullptr, m.lowStockCount);
     if (m.hasCostTrend && m.costTrend > 0.2)
         return Text::tr("Production cost increased this month. Review ingredient usage.");
     if (m.hasCostTrend && m.costTrend < -0.2)
@@ -153,7 +153,7 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     c.topRecipe = any && !m.topRecipeName.isEmpty()
                       ? Text::tr("%1 — %2 kg").arg(m.topRecipeName, QString::number(m.topRecipeKg, 'f', 2))
                       : kPlaceholder;
-    c.inventory = m.lowStockCount != 0 ? Text::tr("%1 ingredients below minimum stock").arg(m.lowStockCount)
+    c.inventory = m.lowStockCount != 0 ? Text::tr("%n ingredients below minimum stock", nullptr, m.lowStockCount)
                                        : Text::tr("All ingredients above minimum stock");
     return c;
 }

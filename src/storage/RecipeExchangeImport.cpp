@@ -340,9 +340,9 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     }
 
     if (unmatched > 0) {
-        r.warnings.append(RecipeExchangeImport::tr("%1 ingredient(s) could not be matched confidently and were "
-                                                   "preserved as imported.")
-                              .arg(unmatched));
+        r.warnings.append(RecipeExchangeImport::tr("%n ingredient(s) could not be matched confidently and were "
+                                                   "preserved as imported.",
+                                                   nullptr, unmatched));
         r.unmatchedIngredients = labels;
     }
     r.ok = true;

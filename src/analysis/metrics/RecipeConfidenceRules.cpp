@@ -89,9 +89,9 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
         gaps.append(issue("unresolved_ingredient",
                           e.unresolvedShare() >= 0.15 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
                           RC::tr("Unresolved ingredient"),
-                          RC::tr("%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog "
-                                 "data. Related analysis may rely on defaults.")
-                              .arg(e.unresolvedRows)
+                          RC::tr("%n ingredient(s) representing %1% of the mix are not fully resolved to catalog "
+                                 "data. Related analysis may rely on defaults.",
+                                 nullptr, e.unresolvedRows)
                               .arg(wholePercent(e.unresolvedShare())),
                           RC::tr("Link custom rows to catalog ingredients or complete their data."),
                           e.unresolvedLabels, e.unresolvedMass));
@@ -100,9 +100,9 @@ QList<RecipeConfidenceIssue> RecipeConfidenceRules::dataGaps(const RuleInputs &i
         gaps.append(issue("neutral_intelligence_defaults",
                           e.neutralShare() >= 0.25 ? IssueSeverity::MajorGap : IssueSeverity::Gap,
                           RC::tr("Neutral intelligence defaults"),
-                          RC::tr("%1 ingredient(s) representing %2% of the mix use neutral functional defaults. "
-                                 "Structure and digestibility explanations are therefore less certain.")
-                              .arg(e.neutralRows)
+                          RC::tr("%n ingredient(s) representing %1% of the mix use neutral functional defaults. "
+                                 "Structure and digestibility explanations are therefore less certain.",
+                                 nullptr, e.neutralRows)
                               .arg(wholePercent(e.neutralShare())),
                           RC::tr("Ensure ingredients exist in the intelligence database or catalog."),
                           e.neutralLabels, e.neutralMass));

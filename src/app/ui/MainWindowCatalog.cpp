@@ -99,7 +99,8 @@ void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKey
     for (int index : plan.rowsToAdd)
         m_inventoryLink->addIngredientRow(index);
     if (!plan.rowsToAdd.isEmpty())
-        showToast(this, tr("Added %1 ingredient(s) to Inventory with quantity 0.").arg(plan.rowsToAdd.size()),
+        showToast(this, tr("Added %n ingredient(s) to Inventory with quantity 0.", nullptr,
+                           static_cast<int>(plan.rowsToAdd.size())),
                   ToastWidget::Success);
     if (!plan.keys.isEmpty())
         m_inventoryLink->highlightIngredients(plan.keys);

@@ -74,9 +74,9 @@ bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult
                     parent);
     box.setInformativeText(QCoreApplication::translate(
                                "MainWindow",
-                               "Restored %1 file(s).\nSafety backup:\n%2\n\nQuorvane must restart now to load the "
-                               "restored data.")
-                               .arg(result.restoredCount)
+                               "Restored %n file(s).\nSafety backup:\n%1\n\nQuorvane must restart now to load the "
+                               "restored data.",
+                               nullptr, result.restoredCount)
                                .arg(result.safetyBackupPath));
     QPushButton *restart = box.addButton(QCoreApplication::translate("MainWindow", "Restart Now"), QMessageBox::AcceptRole);
     QPushButton *close = box.addButton(QCoreApplication::translate("MainWindow", "Close App"), QMessageBox::RejectRole);

@@ -110,7 +110,7 @@ void InventoryTab::removeSelectedInventoryItem()
     if (rows.size() > 1) {
         UiDestructiveConfirmation confirmation;
         confirmation.title = tr("Remove from Inventory");
-        confirmation.question = tr("Remove %1 selected ingredients from Inventory?").arg(rows.size());
+        confirmation.question = tr("Remove %n selected ingredients from Inventory?", nullptr, static_cast<int>(rows.size()));
         confirmation.impact = tr("Only Inventory rows are removed. Catalog ingredients are not deleted.");
         confirmation.note = tr("You can undo the last removal with Ctrl+Z while this tab remains open.");
         confirmation.confirmLabel = tr("Remove from Inventory");
@@ -128,7 +128,7 @@ void InventoryTab::removeSelectedInventoryItem()
     m_table->clearSelection();
     storeItems(items);
     updateRemoveButtonState();
-    showToast(this, tr("%1 item(s) removed").arg(rows.size()), ToastWidget::Info);
+    showToast(this, tr("%n item(s) removed", nullptr, static_cast<int>(rows.size())), ToastWidget::Info);
 }
 
 void InventoryTab::undoLastRemoval()

@@ -268,5 +268,5 @@ void InventoryTab::importWorkbook(const QString &managedPath)
     report.removeAll(QString());
     if (!report.isEmpty())
         message(QMessageBox::Information, tr("Inventory import review"), report.join(QStringLiteral("\n\n")));
-    m_files.toast(this, tr("Inventory imported from Excel · %1 items").arg(data.items.size()));
+    m_files.toast(this, tr("Inventory imported from Excel · %n items", nullptr, static_cast<int>(data.items.size())));
 }

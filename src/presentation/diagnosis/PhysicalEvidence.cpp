@@ -13,9 +13,9 @@
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("MetricEvidence", text);
+    return QCoreApplication::translate("MetricEvidence", text, disambiguation, n);
 }
 
 const RecipeConfidenceFactor *usableFactor(const RecipeConfidence *confidence, const QString &id)
@@ -204,7 +204,7 @@ QString limitingPhysicalEvidenceText(const PhysicalEvidenceTally &t)
     QStringList sentences;
     if (t.missingCount > 0)
         sentences << tr("Missing evidence for: %1")
-                         .arg(t.missingNames.isEmpty() ? tr("%1 ingredient(s)").arg(t.missingCount)
+                         .arg(t.missingNames.isEmpty() ? tr("%n ingredient(s)", nullptr, t.missingCount)
                                                        : t.missingNames.join(QStringLiteral(", ")));
     if (t.heuristicCount > 0 && t.explicitCount > 0)
         sentences << tr("Heuristic-only coverage remains for some ingredients.");

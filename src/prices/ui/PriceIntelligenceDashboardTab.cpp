@@ -329,9 +329,9 @@ void PriceIntelligenceDashboardTab::startBulkCheck()
         m_presentMessage(title, tr("No linked supplier prices to update."));
         return;
     }
-    const QString question = tr("Check supplier prices for %1 linked ingredients?\n\nChecks are performed one at a "
-                                "time.\nThis may take several minutes.\nSome suppliers may block automated requests.")
-                                 .arg(jobs.size());
+    const QString question = tr("Check supplier prices for %n linked ingredients?\n\nChecks are performed one at a "
+                                "time.\nThis may take several minutes.\nSome suppliers may block automated requests.",
+                                nullptr, static_cast<int>(jobs.size()));
     if (m_askQuestion(title, question))
         startJobs(jobs, false);
 }

@@ -80,7 +80,7 @@ QStringList BatchLabelRenderer::compositionValues(const BatchLabel &label)
     const bool shown = !label.incomplete && label.hasNutrition;
     QStringList values;
     for (double value : {label.proteinPct, label.fatPct, label.fiberPct, label.moisturePct})
-        values.append(shown ? QStringLiteral("%1 %").arg(value, 0, 'f', 1) : tr("—"));
+        values.append(shown ? QStringLiteral("%1 %").arg(value, 0, 'f', 1) : QStringLiteral("\u2014"));
     return values;
 }
 
@@ -144,7 +144,7 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
 
     QString title = label.recipeTitle.trimmed().toUpper();
     if (title.isEmpty())
-        title = tr("—");
+        title = QStringLiteral("\u2014");
     const int t = r1 + 14;
     const int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QRect titleBox(x0, t, W, std::max(4 * out.lineSpacing(titleFont), 80));

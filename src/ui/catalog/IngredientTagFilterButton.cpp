@@ -110,7 +110,7 @@ void IngredientTagFilterButton::updateButtonText()
     setText(tr("Tags (%1)").arg(n));
     const QString mode =
         m_matchMode != TagMatchMode::All ? tr("Match any selected tag") : tr("Match all selected tags");
-    setToolTip(tr("%1 tag(s) active").arg(n) + QLatin1Char('\n') + mode);
+    setToolTip(tr("%n tag(s) active", nullptr, n) + QLatin1Char('\n') + mode);
 }
 
 void IngredientTagFilterButton::openMenu()

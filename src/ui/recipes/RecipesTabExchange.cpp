@@ -121,10 +121,10 @@ void RecipesTab::importRecipeFile()
         const QStringList listed = imported.unmatchedIngredients.mid(0, kListedUnresolvedNames);
         prompts.message(
             0, tr("Unresolved imported ingredients"),
-            tr("Import completed. %1 ingredient(s) could not be matched confidently and were preserved as "
-               "imported:\n%2\n\nCustom and historical identities are kept unchanged. You can review them "
-               "later with \u201cFind matching QVN ingredient or reference profile\u201d if desired.")
-                .arg(imported.unmatchedIngredients.size())
+            tr("Import completed. %n ingredient(s) could not be matched confidently and were preserved as "
+               "imported:\n%1\n\nCustom and historical identities are kept unchanged. You can review them "
+               "later with “Find matching QVN ingredient or reference profile” if desired.",
+               nullptr, static_cast<int>(imported.unmatchedIngredients.size()))
                 .arg(listed.join(QLatin1Char('\n'))));
     }
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window()); mainWindow && mainWindow->centralWidget())

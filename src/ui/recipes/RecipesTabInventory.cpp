@@ -400,8 +400,8 @@ void notifyUnmatchedRecipeIngredients(QWidget *widget, int count)
         return;
     const QString text =
         count == 1 ? RecipesTab::tr("1 recipe ingredient could not be matched to the current ingredient catalog.")
-                   : RecipesTab::tr("%1 recipe ingredients could not be matched to the current ingredient catalog.")
-                         .arg(count);
+                   : RecipesTab::tr("%n recipe ingredients could not be matched to the current ingredient catalog.",
+                                  nullptr, count);
     if (qobject_cast<QMainWindow *>(widget->window()))
         showToast(widget, text, ToastWidget::Warning);
 }
