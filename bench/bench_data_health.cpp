@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +73,7 @@ QByteArray lotFile()
     }
     QList<InventoryTransaction> ledger;
     ledger.reserve(kTransactions);
-    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), QTimeZone::UTC);
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < kTransactions; ++i) {
         InventoryTransaction entry;
         entry.transactionId = QStringLiteral("tx-%1").arg(i);
