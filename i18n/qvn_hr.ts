@@ -2,4117 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
-    <name></name>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="88"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="208"/>
-        <source>Weak</source>
-        <translation>Slabo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="27"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="51"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="90"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="207"/>
-        <source>Moderate</source>
-        <translation>Umjereno</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="92"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="206"/>
-        <source>Strong</source>
-        <translation>Snažno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="94"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
-        <source>Neutral</source>
-        <translation>Neutralno</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="127"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="264"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="83"/>
-        <source>Fresh eggs</source>
-        <translation>Svježa jaja</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="154"/>
-        <source>Dough Cohesion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="156"/>
-        <source>Thermal Set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="158"/>
-        <source>Elasticity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="167"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
-        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
-        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="193"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="195"/>
-        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
-        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="199"/>
-        <source>Its functional profile contributes heat-set structural support during cooking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="203"/>
-        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
-        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="207"/>
-        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="211"/>
-        <source>Gluten provides elastic extensibility in the dough network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="212"/>
-        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
-        <source>%1 contributes through %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="235"/>
-        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="236"/>
-        <source>Provides strong dough-cohesion and heat-set support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="238"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
-        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
-        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="245"/>
-        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="248"/>
-        <source>dough cohesion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="250"/>
-        <source>heat-set support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
-        <source>elastic support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
-        <source>Provides %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="255"/>
-        <source>Contributes structural support at the current inclusion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="267"/>
-        <source>Whole Egg Powder</source>
-        <translation>Cijelo jaje u prahu</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="347"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="44"/>
-        <source>%1 — %2</source>
-        <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="356"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="449"/>
-        <source>Mechanisms:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="376"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="142"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="159"/>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="173"/>
-        <source>Near-neutral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="389"/>
-        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="391"/>
-        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
-        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="397"/>
-        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="402"/>
-        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="408"/>
-        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
-        <source>EFFECT: Structure — %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="412"/>
-        <source>Strong support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="413"/>
-        <source>Moderate support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="414"/>
-        <source>Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
-        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="418"/>
-        <source>Strong structural support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
-        <source>Moderate structural support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
-        <source>Structural support</source>
-        <translation>Strukturna podrška</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>MECHANISM: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="446"/>
-        <source>WHY: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="458"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="218"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="233"/>
-        <source>%1 — %2
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="465"/>
-        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="470"/>
-        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="97"/>
-        <source>Aggregate influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="121"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="126"/>
-        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="132"/>
-        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="142"/>
-        <source>Raises</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="144"/>
-        <source>EFFECT: Leakage — raises
-
-WHY: %1
-
-CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
-        <source>EFFECT: Solubility — raises
-
-WHY: %1
-
-ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="158"/>
-        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="188"/>
-        <source>EFFECT: Digestibility — %1
-
-WHY: %2
-
-ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="205"/>
-        <source>Strong increase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="206"/>
-        <source>Moderate increase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="207"/>
-        <source>Weak increase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="209"/>
-        <source>EFFECT: Fat &amp; Oil Load — %1
-
-WHY: %2
-
-CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="219"/>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
-        <source>No direct attribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="220"/>
-        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="243"/>
-        <source>Structure</source>
-        <translation>Struktura</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="244"/>
-        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="250"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="251"/>
-        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="256"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
-        <source>Fat &amp; Oil</source>
-        <translation>Masti &amp; ulje</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="257"/>
-        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="261"/>
-        <source>Attraction</source>
-        <translation>Privlačnost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="262"/>
-        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="267"/>
-        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
-        <source>EFFECT: Recipe Quality stage influence
-
-%1
-
-ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 ml</source>
-        <translation>%1 ml</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="57"/>
-        <source>%1 g</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="136"/>
-        <source>Strong downward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="138"/>
-        <source>Moderate downward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="140"/>
-        <source>Weak downward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="147"/>
-        <source>Raises Leakage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="148"/>
-        <source>Slightly raises Leakage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="153"/>
-        <source>Strong upward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="155"/>
-        <source>Moderate upward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="157"/>
-        <source>Weak upward influence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="164"/>
-        <source>Strong contributor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="166"/>
-        <source>Moderate contributor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="168"/>
-        <source>Weak contributor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="175"/>
-        <source>Near-neutral contributor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="185"/>
-        <source>weak</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="187"/>
-        <source>moderate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="189"/>
-        <source>strong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>Weak positive adjustment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="191"/>
-        <source>%1 positive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="193"/>
-        <source>%1 negative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="246"/>
-        <source>No relevant effect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="253"/>
-        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="53"/>
-        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
-        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
-        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="63"/>
-        <source>High-quality marine protein with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
-        <source>Provides a moderately digestible protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="67"/>
-        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="69"/>
-        <source>Provides a small plant/cereal protein contribution at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
-        <source>Provides a digestible protein/nutritional contribution at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="78"/>
-        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="80"/>
-        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="82"/>
-        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="84"/>
-        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="86"/>
-        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="88"/>
-        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="92"/>
-        <source>About %1 g fat from %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="102"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="104"/>
-        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
-        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="111"/>
-        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="115"/>
-        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="118"/>
-        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="122"/>
-        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="125"/>
-        <source>Soluble/mobile material increases washout and release potential at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="126"/>
-        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="229"/>
-        <source>Digestibility</source>
-        <translation>Probavljivost</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="243"/>
-        <source>Increases Fat &amp; Oil Load.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
-        <source>Release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
-        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="87"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="105"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="163"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="282"/>
-        <source>Unknown</source>
-        <translation>Nepoznato</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="30"/>
-        <source>Lift support cannot be determined from current metadata.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative Wafter buoyancy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="31"/>
-        <source>Relative buoyancy support</source>
-        <translation>Relativna podrška plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
-        <source>Lift support may be insufficient for the intended hookbait type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Low buoyancy tendency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
-        <source>Weak lift support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
-        <source>Moderate relative lift support is present.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate buoyancy tendency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
-        <source>Moderate lift support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
-        <source>Strong relative lift support is present.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>High buoyancy tendency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
-        <source>Strong lift support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>Not applicable</source>
-        <translation>Nije primjenjivo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="52"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="25"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="49"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Low</source>
-        <translation>Nisko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="53"/>
-        <source>Low confidence · limited physics metadata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="39"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="57"/>
-        <source>Medium confidence · mixed explicit and estimated evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="29"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="53"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="61"/>
-        <source>High confidence · mostly explicit physics metadata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="65"/>
-        <source>Physics confidence reflects metadata support, not recipe quality.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="73"/>
-        <source>Explicit lift-support ingredient detected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="75"/>
-        <source>Prediction relies mainly on estimated physics metadata.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="77"/>
-        <source>Physics evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
-        <source>Physics evidence available from accepted metadata.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="84"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="95"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>Informational prediction</source>
-        <translation>Informativno predviđanje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="88"/>
-        <source>Below target</source>
-        <translation>Ispod cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="90"/>
-        <source>Within target</source>
-        <translation>Unutar cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
-        <source>Above target</source>
-        <translation>Iznad cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Hookbait Performance</source>
-        <translation>Performanse mamca za udicu</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="103"/>
-        <source>Type: %1</source>
-        <translation>Vrsta: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="104"/>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
-        <source>Current buoyancy %1 percent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
-        <source>Lift class: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="108"/>
-        <source>Physics confidence: %1</source>
-        <translation>Fizikalna pouzdanost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
-        <source>Target compatibility: %1</source>
-        <translation>Usklađenost s ciljem: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
-        <source>Target source: %1</source>
-        <translation>Izvor cilja: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
-        <source>Target range %1 to %2 percent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="117"/>
-        <source>No calibrated target overlay is shown.</source>
-        <translation>Ne prikazuje se kalibrirani ciljni sloj.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="119"/>
-        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="23"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
-        <source>Very Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
-        <source>Very High</source>
-        <translation>Vrlo visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="35"/>
-        <source>Very Soft</source>
-        <translation>Vrlo mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="37"/>
-        <source>Soft</source>
-        <translation>Mekano</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="41"/>
-        <source>Firm</source>
-        <translation>Čvrsto</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="43"/>
-        <source>Hard</source>
-        <translation>Tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
-        <source>Very Hard</source>
-        <translation>Vrlo tvrdo</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
-        <source>Base mix is not 1000 g</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="83"/>
-        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
-        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="91"/>
-        <source>Unresolved ingredient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
-        <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="96"/>
-        <source>Link custom rows to catalog ingredients or complete their data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="102"/>
-        <source>Neutral intelligence defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="103"/>
-        <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="107"/>
-        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="112"/>
-        <source>Missing amino profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="113"/>
-        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
-        <source>Add amino profiles for major protein ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="117"/>
-        <source>Partial amino coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
-        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="120"/>
-        <source>Improve amino profiles for the largest protein sources.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
-        <source>Low-confidence amino source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="125"/>
-        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="126"/>
-        <source>Prefer measured or referenced amino data for key proteins.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
-        <source>Missing macro fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="131"/>
-        <source>Some ingredients lack protein, fat, or fiber values.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="132"/>
-        <source>Complete macro fields for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="137"/>
-        <source>Missing buoyancy data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="138"/>
-        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="140"/>
-        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
-        <source>Estimated buoyancy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="144"/>
-        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="146"/>
-        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="150"/>
-        <source>Missing density</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="151"/>
-        <source>Density is unavailable for a substantial share of the mix.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
-        <source>Add density values for major dry ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
-        <source>Duplicate ingredient identity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="159"/>
-        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="161"/>
-        <source>Merge duplicate rows if they were not intentional.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="164"/>
-        <source>Missing usage purpose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
-        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
-        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="169"/>
-        <source>Water-only hydration metadata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="170"/>
-        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
-        <source>Confirm water-only hydration is intentional.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="176"/>
-        <source>Reference Profile unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="177"/>
-        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
-        <source>Clear or re-select a valid reference profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="194"/>
-        <source>Full catalog recognition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="195"/>
-        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="198"/>
-        <source>Complete macro coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="199"/>
-        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="202"/>
-        <source>High amino-profile coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="203"/>
-        <source>Amino coverage and source confidence are strong for this recipe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
-        <source>Referenced amino sources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="207"/>
-        <source>Major protein amino data includes source references.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
-        <source>Explicit buoyancy coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
-        <source>Most of the mix carries explicit buoyancy factors.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="214"/>
-        <source>No neutral intelligence fallbacks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
-        <source>All positive-mass ingredients have intelligence entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="218"/>
-        <source>Strong Functional Systems evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
-        <source>Functional Systems overall evidence confidence is high.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
-        <source>Complete preparation metadata</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="225"/>
-        <source>Bait type and preparation context fields are populated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
-        <source>No recipe was given to change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
-        <source>A change names no ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="376"/>
-        <source>The change of %1 would leave a negative amount.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="386"/>
-        <source>%1 cannot be reduced: the recipe does not hold it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="30"/>
-        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="37"/>
-        <source>No place was given for the profiles read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="134"/>
-        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="144"/>
-        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="268"/>
-        <source>The profile &quot;%1&quot; was not read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="276"/>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="78"/>
-        <source>The profile &quot;%1&quot; is not valid (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="362"/>
-        <source>Entry %1 of the profile list is not a profile object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="367"/>
-        <source>Entry %1 of the profile list: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="65"/>
-        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="71"/>
-        <source>Ingredient binding intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="73"/>
-        <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="74"/>
-        <source>Structural group mass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
-        <source>Binder, cereal and fibre structural mass share.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
-        <source>Egg system support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
-        <source>Aggregate egg-system structural signal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
-        <source>Liquid weakening</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
-        <source>Dilutive liquids reduce binding retention.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
-        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="95"/>
-        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="102"/>
-        <source>Cohesion term</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="103"/>
-        <source>Dry dough cohesion contribution.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="104"/>
-        <source>Thermal set term</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="105"/>
-        <source>Heat-set contribution.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
-        <source>Fresh egg term</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
-        <source>Fresh eggs as a dedicated Hardness term.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
-        <source>Liquid softening</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
-        <source>Liquids soften the finished firmness estimate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
-        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="123"/>
-        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="135"/>
-        <source>Binding contribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="136"/>
-        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="138"/>
-        <source>Hardness contribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
-        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="141"/>
-        <source>Density contribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
-        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
-        <source>Water-absorption contribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="145"/>
-        <source>Absorption capacity contributes a smaller Structure share.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
-        <source>Partial Binding / Hardness weighting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="148"/>
-        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
-        <source>Limited density share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
-        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="158"/>
-        <source>Limited water-absorption share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
-        <source>Water-absorption contributes only a small Structure share here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="161"/>
-        <source>Higher Solubility / more open matrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
-        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="166"/>
-        <source>Liquid weakening (via Binding)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
-        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
-        <source>Below preferred Structure band</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
-        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="177"/>
-        <source>Above preferred Structure band</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
-        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="183"/>
-        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="192"/>
-        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="196"/>
-        <source>Solubility intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="197"/>
-        <source>Ingredient solubility intelligence blend.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="198"/>
-        <source>Soluble group share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
-        <source>Mass share of soluble functional groups.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="200"/>
-        <source>Liquid / powder soluble contribution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="201"/>
-        <source>Liquid and soluble powder contribution.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="202"/>
-        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
-        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
-        <source>Soluble component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="215"/>
-        <source>Soluble material driving release.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
-        <source>Matrix openness</source>
-        <translation>Otvorenost matrice</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="217"/>
-        <source>Open matrix increases escape potential.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="219"/>
-        <source>Matrix Integrity / retention</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="221"/>
-        <source>Retention reduces washout at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
-        <source>Oil load</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
-        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="228"/>
-        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="237"/>
-        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="259"/>
-        <source>Processing bonus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="260"/>
-        <source>Processing adjustment on the index.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="262"/>
-        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
-        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="286"/>
-        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="294"/>
-        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="296"/>
-        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="47"/>
-        <source>Could not read the built-in reference profile %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="58"/>
-        <source>The file is missing or cannot be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="45"/>
-        <source>unsupported schema</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="104"/>
-        <source>profile missing required keys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="111"/>
-        <source>profile ratios must be finite numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="115"/>
-        <source>profile ratios invalid or sum out of range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="121"/>
-        <source>profile expanded widths invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="127"/>
-        <source>profile pin fields must be booleans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="241"/>
-        <source>invalid ratios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="245"/>
-        <source>invalid expanded widths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="261"/>
-        <source>%1 (recipes workspace layout file %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="38"/>
-        <source>Experimental comparison unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="39"/>
-        <source>The preview could not be calculated for the current recipe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="43"/>
-        <source>No material relative limitations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="44"/>
-        <source>No relative limitation exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="45"/>
-        <source>Experimental comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
-        <source>Relative limitations identified against the internal reference pattern.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
-        <source>Insufficient direct evidence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
-        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="53"/>
-        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
-        <source>No nutritional protein basis is available for this diagnostic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="57"/>
-        <source>Comparison unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
-        <source>No amino groups had enough eligible evidence for comparison.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
-        <source>Comparison withheld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
-        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="72"/>
-        <source>Manufacturer-supported indication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="74"/>
-        <source>Measured-supported indication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="76"/>
-        <source>User-entered profile</source>
-        <translation>Korisnički uneseni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="78"/>
-        <source>Literature-supported indication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="80"/>
-        <source>Mixed-source indication</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="85"/>
-        <source>Comparable-reference estimate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="95"/>
-        <source>Well below reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="97"/>
-        <source>Below reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="99"/>
-        <source>Near reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="101"/>
-        <source>Near balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="103"/>
-        <source>Above reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="113"/>
-        <source>Missing amino values are treated as unknown rather than as zero.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="115"/>
-        <source>Incomplete paired amino groups are withheld from ranking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="117"/>
-        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="119"/>
-        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
-        <source>The experimental method found no nutritional protein basis for ranking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="124"/>
-        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="126"/>
-        <source>The experimental method reports only material relative limitations and does not force three results.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
-        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="131"/>
-        <source>Fallback evidence is disabled in this comparison.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="133"/>
-        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="135"/>
-        <source>Groups with unresolved evidence were not ranked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="137"/>
-        <source>No group exceeded the current materiality threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="139"/>
-        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="141"/>
-        <source>A group appears only in the current QVN result.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="143"/>
-        <source>A group appears only in the experimental comparison.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>yes</source>
-        <translation>da</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="151"/>
-        <source>no</source>
-        <translation>ne</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="172"/>
-        <source>Current QVN result unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="173"/>
-        <source>The main Insights card remains the authoritative detailed view when available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
-        <source>Authoritative — used by scores</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="178"/>
-        <source>No ranked limiting amino acids in the current QVN result.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="184"/>
-        <source>Estimate quality: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="186"/>
-        <source>Amino coverage: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="188"/>
-        <source>See the Insights card for the full authoritative breakdown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <source>⚠ %1</source>
-        <translation>⚠ %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="196"/>
-        <source>Not used by scores</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="201"/>
-        <source>No material relative limitations were identified above the current threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="212"/>
-        <source>Coverage (direct / full): %1% / %2%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="234"/>
-        <source>Experimental details unavailable.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="236"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="55"/>
-        <source>Methodology: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
-        <source>Reference pattern: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="238"/>
-        <source>Threshold set: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
-        <source>Eligibility: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
-        <source>Primary-only / fallback disabled: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
-        <source>Unresolved nutritional roles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
-        <source>Unresolved ingredients: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="244"/>
-        <source>Unresolved dry fraction: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
-        <source>Unresolved liquid volume: %1 ml</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
-        <source>Protein-equivalent resolvable: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
-        <source>Group details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="255"/>
-        <source>Ranked in experimental comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="257"/>
-        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="259"/>
-        <source>Ratio to reference: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
-        <source>Evidence: %1</source>
-        <translation>Dokazi: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="261"/>
-        <source>Interpretation: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Reassign reference profile</source>
-        <translation>Ponovno dodijeli referentni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="27"/>
-        <source>Acknowledge profile update</source>
-        <translation>Potvrdi ažuriranje profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="79"/>
-        <source>State</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Change</source>
-        <translation>Promjena</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Old</source>
-        <translation>Staro</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="60"/>
-        <source>Reassign active selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="65"/>
-        <source>Keep current stored snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="67"/>
-        <source>Acknowledge and refresh snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
-        <source>Expression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="84"/>
-        <source>Coverage</source>
-        <translation>Pokrivenost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
-        <source>Confidence</source>
-        <translation>Pouzdanost</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
-        <source>Confidence note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
-        <source>Contributors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
-        <source>Restricting systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
-        <source>Supporting systems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
-        <source>Limitations</source>
-        <translation>Ograničenja</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="97"/>
-        <source>Evidence note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
-        <source>Additional formulation rules contributed to this system evaluation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="159"/>
-        <source>+ %1 additional contributors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="270"/>
-        <source>Why is %1 %2?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="285"/>
-        <source>Current result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="289"/>
-        <source>Main ingredient contributors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="293"/>
-        <source>What limits Structure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="294"/>
-        <source>What limits this result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="299"/>
-        <source>Other influences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="303"/>
-        <source>Mechanisms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
-        <source>Interpretation</source>
-        <translation>Tumačenje</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="310"/>
-        <source>Attribution note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
-        <source>Confidence: %1%</source>
-        <translation>Pouzdanost: %1%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="329"/>
-        <source>Metric explanation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="59"/>
-        <source>Find matching QVN ingredient or reference profile</source>
-        <translation>Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="65"/>
-        <source>Current mapping status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="74"/>
-        <source>Change identity mapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="75"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="323"/>
-        <source>Clear identity mapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="76"/>
-        <source>Change reference profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="336"/>
-        <source>Clear reference profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="84"/>
-        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="88"/>
-        <source>Suggestion availability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="98"/>
-        <source>A. Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="100"/>
-        <source>Possible standard ingredient matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="104"/>
-        <source>B. Possible reference profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="106"/>
-        <source>Possible reference profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="124"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="125"/>
-        <source>Use this standard ingredient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="126"/>
-        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="130"/>
-        <source>Assign this reference profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="139"/>
-        <source>Review later</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="140"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="330"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="201"/>
-        <source>Close</source>
-        <translation>Zatvori</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="202"/>
-        <source>No safe standard-ingredient match above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="208"/>
-        <source>No safe comparable reference profile above the confidence threshold.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="281"/>
-        <source>Review required</source>
-        <translation>Potreban pregled</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="282"/>
-        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
-        <source>Confirm standard ingredient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
-        <source>Cannot confirm identity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="292"/>
-        <source>Invalid mapping target.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="307"/>
-        <source>Assign reference profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="311"/>
-        <source>Cannot assign reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
-        <source>Invalid reference target.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="337"/>
-        <source>Clear the analytical reference profile assignment?
-
-Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
-        <source>Recipe Confidence</source>
-        <translation>Pouzdanost recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
-        <source>%1 — %2%</source>
-        <translation>%1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
-        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="53"/>
-        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
-        <source>Analysis reliability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="60"/>
-        <source>- %1: %2% (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="65"/>
-        <source>- %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="70"/>
-        <source>Data strengths</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="79"/>
-        <source>Data gaps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="87"/>
-        <source>  (%1 g affected)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="87"/>
-        <source>No Recipe Performance Breakdown is available for this recipe.</source>
-        <translation>Za ovaj recept nije dostupna raščlamba performansi recepta.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show fewer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="92"/>
-        <source>Show all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="138"/>
-        <source>Recipe A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
-        <source>Recipe B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="149"/>
-        <source>Recipe-type difference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="167"/>
-        <source>Recipe Performance Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="199"/>
-        <source>Recipe Performance Breakdown</source>
-        <translation>Raščlamba performansi recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="41"/>
-        <source>Custom / product name: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="61"/>
-        <source>%1 (unavailable — review required)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
-        <source>Standard QVN mapping: %1</source>
-        <translation>Standardno QVN mapiranje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="49"/>
-        <source>Identity confirmation: %1 · confidence %2 · %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="53"/>
-        <source>Standard QVN mapping: (none)</source>
-        <translation>Standardno QVN mapiranje: (nema)</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="54"/>
-        <source>Identity confirmation: (none)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="68"/>
-        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="70"/>
-        <source>Analytical reference profile: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
-        <source>Analytical reference profile: (none)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
-        <source>Availability: %1</source>
-        <translation>Dostupnost: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="226"/>
-        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
-
-Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="232"/>
-        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="240"/>
-        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
-
-The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="253"/>
-        <source>Clear the standard QVN identity mapping?
-
-The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="256"/>
-        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="258"/>
-        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="11"/>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="46"/>
-        <source>Reassign active selection to another profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="47"/>
-        <source>Acknowledge and refresh copied target snapshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
-        <source>Owner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="51"/>
-        <source>Profile name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="52"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="58"/>
-        <source>Canonical ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
-        <source>Previous profile ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
-        <source>Stored fingerprint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="56"/>
-        <source>Current fingerprint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
-        <source>Changed targets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
-        <source>Unchanged targets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
-        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="62"/>
-        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="25"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="287"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="295"/>
-        <source>Archive profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="27"/>
-        <source>Permanently delete (unreferenced)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="29"/>
-        <source>Permanently delete (historical snapshots preserved)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="366"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="61"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
-        <source>Cancel</source>
-        <translation>Odustani</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
-        <source>Archived</source>
-        <translation>Arhivirano</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="109"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
-        <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="116"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="133"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Name</source>
-        <translation>Naziv</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="117"/>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="59"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Origin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="118"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="65"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Target completeness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <source>Provenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="130"/>
-        <source>Profile identity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <source>Active references</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="136"/>
-        <source>Historical references</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
-        <source>Snapshot-preserved references</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
-        <source>Broken-reference risk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
-        <source>Affected objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="151"/>
-        <source>Recommended action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="159"/>
-        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="161"/>
-        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="167"/>
-        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="177"/>
-        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
-        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="187"/>
-        <source>The unreadable file was kept as: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show fewer properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="27"/>
-        <source>Show all properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
-        <source>Actual %1 · Target %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="200"/>
-        <source>What drives this value?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="48"/>
-        <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="72"/>
-        <source>No reference profile selected</source>
-        <translation>Nije odabran referentni profil</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="73"/>
-        <source>Choose profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="110"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
-        <source>Suggested: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="125"/>
-        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation>Ovaj profil je arhiviran. Trenutna analiza ostaje nepromijenjena. Vratite ga ili odaberite drugi profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="128"/>
-        <source>%1 · %2 strengths · %3 outside target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="133"/>
-        <source>Change profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="138"/>
-        <source>Strengths relative to this profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="139"/>
-        <source>No matching strengths for comparable targets.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="141"/>
-        <source>Areas outside the selected target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
-        <source>No major deviations for comparable targets.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="145"/>
-        <source>Data needed for a fuller comparison</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
-        <source>No missing-data gaps for this profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="154"/>
-        <source>Source profile unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="155"/>
-        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="158"/>
-        <source>Selected profile unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
-        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
-        <source>Choose replacement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Status: %1</source>
-        <translation>Stanje: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="184"/>
-        <source>Actual value: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="185"/>
-        <source>Target range: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="186"/>
-        <source>Preferred / delta: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="187"/>
-        <source>Calculation source: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
-        <source>Profile source: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="212"/>
-        <source>Support: evidence only — not an automatic recommendation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="221"/>
-        <source>Related limiting factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="24"/>
-        <source> (selected)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="83"/>
-        <source>Suggested profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="93"/>
-        <source>All profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="108"/>
-        <source>Category: %1</source>
-        <translation>Kategorija: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="109"/>
-        <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="52"/>
-        <source>Built-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
-        <source>Key target properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="124"/>
-        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="34"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="98"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="60"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>Display name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="81"/>
-        <source>Profile category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <source>Tags</source>
-        <translation>Oznake</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <source>Analytical targets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="40"/>
-        <source>Property</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="145"/>
-        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="167"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="242"/>
-        <source>Built-in profiles cannot be edited</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <source>Invalid target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="185"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="345"/>
-        <source>Validation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="186"/>
-        <source>Save anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="41"/>
-        <source>Reference Profile Library</source>
-        <translation>Knjižnica referentnih profila</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="47"/>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="51"/>
-        <source>All origins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="53"/>
-        <source>User-created</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
-        <source>Imported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="58"/>
-        <source>All</source>
-        <translation>Sve</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
-        <source>All categories</source>
-        <translation>Sve kategorije</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="82"/>
-        <source>Status</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="97"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="211"/>
-        <source>New Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="99"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="253"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="261"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <source>Archive</source>
-        <translation>Arhiviraj</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="266"/>
-        <source>Restore</source>
-        <translation>Vraćanje</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="322"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="337"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="346"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="380"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Import Profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="390"/>
-        <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="278"/>
-        <source>Delete impact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="291"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="296"/>
-        <source>Permanently delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="316"/>
-        <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="338"/>
-        <source>Unsupported schema</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="359"/>
-        <source>ID collision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="360"/>
-        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
-        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="364"/>
-        <source>Import as new</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="365"/>
-        <source>Replace user profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="381"/>
-        <source>Profiles imported successfully</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="35"/>
-        <source>Sources: none identified</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="36"/>
-        <source>Sources: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="44"/>
-        <source>⚠ %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="51"/>
-        <source>%1 — %2% of target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="57"/>
-        <source> (est.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="66"/>
-        <source>Main contributors: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
-        <source>Ingredients lowering this balance: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
-        <source>No major lower-density ingredients detected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="83"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="113"/>
-        <source>Support classes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="91"/>
-        <source>Main contributors:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="95"/>
-        <source>, hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="106"/>
-        <source>Ingredients lowering this balance:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="109"/>
-        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="120"/>
-        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="121"/>
-        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="147"/>
-        <source>Expand for a short note on limited amino profile coverage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="148"/>
-        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
-        <source>Measured catalog data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
-        <source>Literature estimate</source>
-        <translation>Procjena iz literature</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
-        <source>Approximate profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="162"/>
-        <source>Ingredient-class fallback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="200"/>
-        <source>Amino estimate confidence: %1
-Amino data coverage: %2%
-Dominant basis: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
-        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
-        <source>Data confidence status: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
-        <source>Coverage status: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="209"/>
-        <source>Data basis: %1
-Coverage: %2%
-Confidence: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="210"/>
-        <source>insufficient amino data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="214"/>
-        <source>Ingredients with known amino profiles: %1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>not specified for this profile set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
-        <source>Data source:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="229"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
-        <source>Dominant tier: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="230"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
-        <source>References: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
-        <source>%1 intact protein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
-        <source>%1 hydrolysate estimate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
-        <source>Profile kind: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
-        <source>Full source references:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
-        <source>Amino data source transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <source>Confidence reflects catalog source quality and profile kind.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
-        <source>Coverage: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
-        <source>Primary reference: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
-        <source>Note: %1</source>
-        <translation>Bilješka: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <source>Contributors:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="254"/>
-        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
-        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="288"/>
-        <source>This card is informational and does not change the current Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
-        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="265"/>
-        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="271"/>
-        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
-        <source>Data confidence status: %1
-Coverage status: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
-        <source>Data basis: insufficient amino data
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
-        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
-        <source>Intensity: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="296"/>
-        <source>Signal: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
-        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
-        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
-        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="307"/>
-        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="311"/>
-        <source>Top contributors:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="316"/>
-        <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
-        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
-        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
-        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="37"/>
-        <source>  • %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <source>  • %1
-    %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="38"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>Goal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="68"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="160"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="165"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="84"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <source>• %1</source>
-        <translation>• %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="69"/>
-        <source>• %1
-  %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="75"/>
-        <source>Reduce amounts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="76"/>
-        <source>Increase amounts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
-        <source>Performance score</source>
-        <translation>Ocjena performansi</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
-        <source>Recipe Quality Index</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
-        <source>No performance optimization selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="156"/>
-        <source>Preservation support will be applied without reducing the displayed %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
-        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="159"/>
-        <source>No optimization or preservation target selected.</source>
-        <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="162"/>
-        <source>unchanged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="176"/>
-        <source>Free water remains too high</source>
-        <translation>Slobodne vode i dalje je previše</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
-        <source>No improvement found.
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
-        <source>No complete shelf-stable correction found
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Optimization successful
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
-        <source>Minor improvement found
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="192"/>
-        <source>Baseline Recipe Quality Score: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="220"/>
-        <source>Recipe Quality Score</source>
-        <translation>Ocjena kvalitete recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
-        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
-        <source>Carp Attraction</source>
-        <translation>Privlačnost za šarana</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="216"/>
-        <source>Shelf-stable conversion found
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="217"/>
-        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
-        <source>Shelf life:
-Before: %1
-After: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="227"/>
-        <source>This conversion improves storage stability but may reduce normal bait quality.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="232"/>
-        <source>No meaningful improvement found.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
-        <source>Why this improves your bait:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
-        <source>No major structural changes detected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
-        <source>Shelf-stable conversion applied.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="255"/>
-        <source>Free water reduced and preservation system added.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
-        <source>Preservation system added, but free water was not reduced.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="258"/>
-        <source>No complete shelf-stable correction found
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="273"/>
-        <source>Suggestions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="279"/>
-        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
-        <source>Preservation Target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="300"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="390"/>
-        <source>Target: %1</source>
-        <translation>Cilj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
-        <source>Liquid basis for preservation target:</source>
-        <translation>Tekuća osnova za cilj konzerviranja:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
-        <source>• Total target basis: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
-        <source>Current recipe preservation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
-        <source>• Propylene Glycol: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="325"/>
-        <source>• Potassium sorbate: %1 g/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
-        <source>• Salt: %1 g/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="322"/>
-        <source>Target dose:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
-        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>Preservation target already met.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="328"/>
-        <source>No additional preservation ingredients required.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
-        <source>• Propylene Glycol: +%1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
-        <source>• Potassium sorbate: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
-        <source>• Salt: +%1 g/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="338"/>
-        <source>Planned preservation additions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
-        <source>PG replacement plan:</source>
-        <translation>Plan zamjene PG-om:</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
-        <source>• Replace extra water: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
-        <source>• Replace liquid egg contribution: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
-        <source>• Net liquid increase: %1 ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="355"/>
-        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="358"/>
-        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="362"/>
-        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
-        <source>No preservation target selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
-        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
-        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="26"/>
-        <source>—
-(Estimate unavailable for this recipe.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="47"/>
-        <source>Coverage: %1 — %2</source>
-        <translation>Pokrivenost: %1 — %2</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
-        <source>Air dried (informational only; does not affect scores).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="55"/>
-        <source>Protein, fat and fibre use finished-bait mass basis.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
-        <source>Residual moisture: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="60"/>
-        <source>Yield: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
-        <source>Shelf Stable Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="149"/>
-        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
-        <source>Shelf Stability Score: %1 / 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
-        <source>Main drivers:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
-        <source>Watch-outs:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="59"/>
-        <source>• %1 — %2%</source>
-        <translation>• %1 — %2%</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
-        <source>• %1 — cost not set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="80"/>
-        <source>All required optimization ingredients are available in inventory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="81"/>
-        <source>Add these ingredients to inventory to enable optimization:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="105"/>
-        <source>Predicted change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="109"/>
-        <source>Guidance: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
-        <source>Range: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
-        <source>Amount: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
-        <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="211"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="221"/>
-        <source>Could not evaluate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Price check complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="205"/>
-        <source>Checked: %1</source>
-        <translation>Provjereno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="210"/>
-        <source>No change: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="211"/>
-        <source>Price changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="212"/>
-        <source>Evidence required: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
-        <source>Needs review: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
-        <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
-        <source>Currency mismatch: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
-        <source>Checked successfully: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
-        <source>Other: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
-        <source>Cancelled / not checked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="59"/>
-        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="84"/>
-        <source>A price check is in progress.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="90"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="246"/>
-        <source>Package size is required.</source>
-        <translation>Veličina pakiranja je obavezna.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="93"/>
-        <source>Enter a package size before applying.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="95"/>
-        <source>Package unit does not match this ingredient&apos;s unit family.</source>
-        <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
-        <source>Cannot normalize package price.</source>
-        <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="127"/>
-        <source>Confirm the supplier currency before applying.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="129"/>
-        <source>This package is currently unavailable.</source>
-        <translation>Ovo pakiranje trenutno nije dostupno.</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="139"/>
-        <source>Apply supplier price?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="142"/>
-        <source>Supplier: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="144"/>
-        <source>Product: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="148"/>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
-        <source>Package: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="152"/>
-        <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
-        <source>Supplier price: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="160"/>
-        <source>Normalized: %1/%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
-        <source>Current Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
-        <source>New Inventory cost: %1/%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
-        <source>Difference: %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="176"/>
-        <source>Source: Manual entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="213"/>
-        <source> (unavailable)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="232"/>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="234"/>
-        <source>Applied</source>
-        <translation>Primijenjeno</translation>
-    </message>
-    <message>
-        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="248"/>
-        <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
@@ -4596,95 +485,458 @@ Sva prava pridržana.</translation>
 <context>
     <name>AminoGen31ComparisonDialog</name>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="384"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="426"/>
-        <source>GEN 3.1 comparison preview — not used in scores</source>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="41"/>
+        <source>Experimental comparison unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="42"/>
+        <source>The preview could not be calculated for the current recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="46"/>
+        <source>No material relative limitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="47"/>
+        <source>No relative limitation exceeded the current materiality threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="48"/>
+        <source>Experimental comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="49"/>
+        <source>Relative limitations identified against the internal reference pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="51"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="86"/>
+        <source>Insufficient direct evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="52"/>
+        <source>The experimental comparison was withheld because the available amino evidence is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>Not applicable</source>
+        <translation type="unfinished">Nije primjenjivo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
+        <source>The recipe’s nutritional protein level is too low for this diagnostic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
+        <source>No nutritional protein basis is available for this diagnostic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="60"/>
+        <source>Comparison unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="61"/>
+        <source>No amino groups had enough eligible evidence for comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="63"/>
+        <source>Comparison withheld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="64"/>
+        <source>Some ingredients have an unresolved nutritional role that could materially change the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="75"/>
+        <source>Manufacturer-supported indication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="77"/>
+        <source>Measured-supported indication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
+        <source>User-entered profile</source>
+        <translation type="unfinished">Korisnički uneseni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
+        <source>Literature-supported indication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="83"/>
+        <source>Mixed-source indication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="88"/>
+        <source>Comparable-reference estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
+        <source>Unknown</source>
+        <translation type="unfinished">Nepoznato</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
+        <source>Well below reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="100"/>
+        <source>Below reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="102"/>
+        <source>Near reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="104"/>
+        <source>Near balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="106"/>
+        <source>Above reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="116"/>
+        <source>Missing amino values are treated as unknown rather than as zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="118"/>
+        <source>Incomplete paired amino groups are withheld from ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="120"/>
+        <source>Protein without usable amino coverage is included in the uncertainty check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="122"/>
+        <source>The experimental method does not rank amino groups when nutritional protein is below its applicability floor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="125"/>
+        <source>The experimental method found no nutritional protein basis for ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="127"/>
+        <source>Unresolved ingredient roles could materially change the result, so ranking was withheld.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="129"/>
+        <source>The experimental method reports only material relative limitations and does not force three results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="132"/>
+        <source>Comparable-reference estimates were excluded from the primary-only result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="134"/>
+        <source>Fallback evidence is disabled in this comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="136"/>
+        <source>Direct evidence coverage was insufficient for a stable ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="138"/>
+        <source>Groups with unresolved evidence were not ranked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="140"/>
+        <source>No group exceeded the current materiality threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="142"/>
+        <source>The order differs because the two methods use different eligibility and coverage rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="144"/>
+        <source>A group appears only in the current QVN result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="146"/>
+        <source>A group appears only in the experimental comparison.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>yes</source>
+        <translation type="unfinished">da</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
+        <source>no</source>
+        <translation type="unfinished">ne</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
+        <source>Current QVN result unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="176"/>
+        <source>The main Insights card remains the authoritative detailed view when available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="179"/>
+        <source>Authoritative — used by scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="181"/>
+        <source>No ranked limiting amino acids in the current QVN result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="187"/>
+        <source>Estimate quality: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="189"/>
+        <source>Amino coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="191"/>
+        <source>See the Insights card for the full authoritative breakdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>⚠ %1</source>
+        <translation type="unfinished">⚠ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
+        <source>Not used by scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="204"/>
+        <source>No material relative limitations were identified above the current threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="215"/>
+        <source>Coverage (direct / full): %1% / %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="237"/>
+        <source>Experimental details unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="239"/>
+        <source>Methodology: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="240"/>
+        <source>Reference pattern: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="241"/>
+        <source>Threshold set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="242"/>
+        <source>Eligibility: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="243"/>
+        <source>Primary-only / fallback disabled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="245"/>
+        <source>Unresolved nutritional roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="246"/>
+        <source>Unresolved ingredients: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="247"/>
+        <source>Unresolved dry fraction: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="248"/>
+        <source>Unresolved liquid volume: %1 ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="249"/>
+        <source>Protein-equivalent resolvable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="251"/>
+        <source>Group details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="258"/>
+        <source>Ranked in experimental comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="260"/>
+        <source>Partial / lower-bound pair evidence (not ranked as complete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="262"/>
+        <source>Ratio to reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
+        <source>Evidence: %1</source>
+        <translation type="unfinished">Dokazi: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
+        <source>Interpretation: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="387"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <source>GEN 3.1 comparison preview — not used in scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="390"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Hide details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="398"/>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="401"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
         <source>Show details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="422"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="425"/>
         <source>Relative Amino Balance — experimental comparison</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="428"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="431"/>
         <source>Experimental — not used by scores, Advisor, Coach, or optimizer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="429"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="432"/>
         <source>This is a relative formulation-balance comparison using an internal reference pattern. It is not a laboratory analysis or a validated carp nutritional requirement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result — used by scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="435"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
         <source>Current QVN result section</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="436"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
         <source>Experimental comparison — not used by scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="437"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="440"/>
         <source>Experimental comparison section</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="438"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
         <source>Why the results may differ section</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="439"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
         <source>Advanced comparison details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="441"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="444"/>
         <source>Show or hide advanced comparison details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="442"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="445"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="443"/>
+        <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="446"/>
         <source>Close experimental comparison dialog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4845,7 +1097,7 @@ Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="60"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="321"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
         <source>Very Strong</source>
         <translation>Vrlo snažno</translation>
     </message>
@@ -5420,6 +1672,100 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <location filename="../src/production/BatchLabel.cpp" line="326"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
+    </message>
+</context>
+<context>
+    <name>BatchLabelRenderer</name>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="86"/>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="150"/>
+        <source>—</source>
+        <translation type="unfinished">—</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="144"/>
+        <source>Production Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="163"/>
+        <source> Batch &amp; Lot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="166"/>
+        <source>Batch ID: %1</source>
+        <translation type="unfinished">ID proizvodne serije: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="169"/>
+        <source>Lot: %1</source>
+        <translation type="unfinished">Serija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="174"/>
+        <source> Production </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="177"/>
+        <source>Batch: %1 kg</source>
+        <translation type="unfinished">Proizvodna serija: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="180"/>
+        <source>Finished: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <source>%1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="187"/>
+        <source>Yield: %1</source>
+        <translation type="unfinished">Prinos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <source>Drying: %1</source>
+        <translation type="unfinished">Sušenje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="193"/>
+        <source>Hydration: %1</source>
+        <translation type="unfinished">Hidratacija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="198"/>
+        <source>Cost / kg: %1</source>
+        <translation type="unfinished">Trošak / kg: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="210"/>
+        <source> Composition </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
+        <source>Protein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
+        <source>Fat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
+        <source>Fiber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="212"/>
+        <source>Moisture:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7024,335 +3370,257 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
 </context>
 <context>
-    <name>ControlledImpactContext</name>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
-        <source>No analysis baseline is available.</source>
-        <translation>Nije dostupna osnovica analize.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
-        <source>Select an ingredient.</source>
-        <translation>Odaberite sastojak.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
-        <source>The selected ingredient is not in the recipe.</source>
-        <translation>Odabrani sastojak nije u receptu.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
-        <source>Enter a positive amount to add.</source>
-        <translation>Unesite pozitivnu količinu za dodavanje.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
-        <source>Amount cannot be negative.</source>
-        <translation>Količina ne može biti negativna.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
-        <source>Select a replacement ingredient.</source>
-        <translation>Odaberite zamjenski sastojak.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="168"/>
-        <source>Source and replacement ingredients must differ.</source>
-        <translation>Izvorni i zamjenski sastojak moraju se razlikovati.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="173"/>
-        <source>Enter a positive replacement amount.</source>
-        <translation>Unesite pozitivnu zamjensku količinu.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="179"/>
-        <source>Diminishing-returns tests require at least two increments.</source>
-        <translation>Testovi opadajućeg povrata zahtijevaju najmanje dva koraka.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="181"/>
-        <source>Increments must be positive.</source>
-        <translation>Koraci moraju biti pozitivni.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="271"/>
-        <source>Run an analysis before applying.</source>
-        <translation>Pokrenite analizu prije primjene.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="274"/>
-        <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation>Rezultati opadajućeg povrata ne mogu se izravno primijeniti.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="279"/>
-        <source>The source recipe changed after this analysis was opened.</source>
-        <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="311"/>
-        <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation>Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
-    </message>
-    <message>
-        <location filename="../src/advisor/ControlledImpact.cpp" line="314"/>
-        <source>This kind of change cannot be applied.</source>
-        <translation>Ova vrsta promjene ne može se primijeniti.</translation>
-    </message>
-</context>
-<context>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="153"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrolirana analiza sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="45"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
         <source>Remove ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
         <source>Add ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
         <source>Change ingredient amount</source>
         <translation>Promijeni količinu sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
         <source>Replace ingredient</source>
         <translation>Zamijeni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
         <source>Step-by-step amount increase</source>
         <translation>Postupno povećanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="56"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
         <source>Major recipe presence</source>
         <translation>Velika prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="58"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
         <source>Meaningful inclusion</source>
         <translation>Značajan udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="60"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
         <source>Supporting inclusion</source>
         <translation>Potporni udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Trace inclusion</source>
         <translation>Udio u tragovima</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>slightly higher</source>
         <translation>malo više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="82"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
         <source>clearly higher</source>
         <translation>jasno više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly lower</source>
         <translation>malo niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="83"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly lower</source>
         <translation>jasno niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="100"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="101"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="102"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="103"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="104"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Digestibility index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Fat and oil load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Blend balance</source>
         <translation>Ravnoteža smjese</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="132"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
         <source>Derived</source>
         <translation>Izvedeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="133"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="134"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="243"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
         <source>Residual</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="135"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="247"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
         <source>Exact</source>
         <translation>Točno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="154"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="156"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
         <source>Change:</source>
         <translation>Promjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="159"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
         <source>Replacement:</source>
         <translation>Zamjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Before:</source>
         <translation>Prije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="225"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>After:</source>
         <translation>Poslije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
         <source>Recipe presence</source>
         <translation>Prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Pouzdanost podataka: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliki se dio analize oslanja na podatke iz kataloga, a ne na zadane vrijednosti; nije ocjena kvalitete)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="182"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Osnovica sadrži nerazriješene ili procijenjene podatke o sastojcima; razlike učinka ostaju brojčane, ali potporni dokazi su manje sigurni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="197"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
         <source>Recipe profile changes:</source>
         <translation>Promjene profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="201"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
         <source>Formula effects:</source>
         <translation>Učinci formule:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="207"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina i dalje pomaže:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne — dodatna količina donosi sve manje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="208"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
         <source>Warning:</source>
         <translation>Upozorenje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="220"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
         <source>Largest score-stage changes:</source>
         <translation>Najveće promjene po fazama ocjene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="251"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
         <source>Attribution:</source>
         <translation>Pripisivanje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="253"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
         <source>Diminishing returns:</source>
         <translation>Opadajući povrat:</translation>
     </message>
@@ -7391,6 +3659,81 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se promijenio dok je analiza bila otvorena. Ništa nije primijenjeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
+        <source>No analysis baseline is available.</source>
+        <translation type="unfinished">Nije dostupna osnovica analize.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
+        <source>Select an ingredient.</source>
+        <translation type="unfinished">Odaberite sastojak.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
+        <source>The selected ingredient is not in the recipe.</source>
+        <translation type="unfinished">Odabrani sastojak nije u receptu.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
+        <source>Enter a positive amount to add.</source>
+        <translation type="unfinished">Unesite pozitivnu količinu za dodavanje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
+        <source>Amount cannot be negative.</source>
+        <translation type="unfinished">Količina ne može biti negativna.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
+        <source>Select a replacement ingredient.</source>
+        <translation type="unfinished">Odaberite zamjenski sastojak.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
+        <source>Source and replacement ingredients must differ.</source>
+        <translation type="unfinished">Izvorni i zamjenski sastojak moraju se razlikovati.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
+        <source>Enter a positive replacement amount.</source>
+        <translation type="unfinished">Unesite pozitivnu zamjensku količinu.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
+        <source>Diminishing-returns tests require at least two increments.</source>
+        <translation type="unfinished">Testovi opadajućeg povrata zahtijevaju najmanje dva koraka.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
+        <source>Increments must be positive.</source>
+        <translation type="unfinished">Koraci moraju biti pozitivni.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
+        <source>Run an analysis before applying.</source>
+        <translation type="unfinished">Pokrenite analizu prije primjene.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
+        <source>Diminishing-returns results cannot be applied directly.</source>
+        <translation type="unfinished">Rezultati opadajućeg povrata ne mogu se izravno primijeniti.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
+        <source>The source recipe changed after this analysis was opened.</source>
+        <translation type="unfinished">Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
+        <source>Diminishing-returns mode cannot be applied as a single change.</source>
+        <translation type="unfinished">Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
+        <source>This kind of change cannot be applied.</source>
+        <translation type="unfinished">Ova vrsta promjene ne može se primijeniti.</translation>
     </message>
 </context>
 <context>
@@ -8207,190 +4550,190 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>FunctionalSystem</name>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="16"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="66"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="70"/>
         <source>Matrix openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="19"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="72"/>
         <source>Leakage &amp; release</source>
         <translation>Otpuštanje &amp; ispuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="20"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="74"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="21"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="76"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="22"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="78"/>
         <source>Nutrition</source>
         <translation>Prehrana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="23"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="80"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="24"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="82"/>
         <source>Liquid phase</source>
         <translation>Tekuća faza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="25"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="84"/>
         <source>Rolling and workability</source>
         <translation>Valjanje i obradivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="28"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="26"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="86"/>
         <source>Preservation</source>
         <translation>Konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="29"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="27"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="88"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="32"/>
         <source>Adequate</source>
         <translation>Primjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
         <source>Developing</source>
         <translation>U razvoju</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="33"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Limited</source>
         <translation>Ograničeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Imbalanced</source>
         <translation>Neuravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="36"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="34"/>
         <source>Conflicted</source>
         <translation>U sukobu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not evaluable</source>
         <translation>Ne može se procijeniti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="37"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="35"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="40"/>
         <source>Well expressed</source>
         <translation>Dobro izraženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="41"/>
         <source>Partially restricted</source>
         <translation>Djelomično ograničeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="42"/>
         <source>Strongly restricted</source>
         <translation>Jako ograničeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="45"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="43"/>
         <source>Supported by other systems</source>
         <translation>Podržano drugim sustavima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="46"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="44"/>
         <source>Unknown expression</source>
         <translation>Nepoznat izražaj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Supports</source>
         <translation>Podržava</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="48"/>
         <source>Restricts</source>
         <translation>Ograničava</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Balances</source>
         <translation>Uravnotežuje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="51"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="49"/>
         <source>Competes with</source>
         <translation>Natječe se s</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Depends on</source>
         <translation>Ovisi o</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="52"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="50"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Complete</source>
         <translation>Potpuno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="53"/>
         <source>Partial</source>
         <translation>Djelomično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="56"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="54"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="57"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="55"/>
         <source>Legacy unknown</source>
         <translation>Naslijeđeno nepoznato</translation>
     </message>
@@ -8550,24 +4893,158 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Aktivnost vode, pH i učinak konzervansa nisu izmjereni za ovaj recept.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
+        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
+        <translation type="unfinished">Nutritivni dokazi su djelomični: povezani nutritivni signali su prisutni, ali pokrivenost proteinima i mastima gotovog mamca i dalje je potrebna prije potpune procjene ovog funkcionalnog sustava.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
+        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
+        <translation type="unfinished">Sustav %1 ne može se procijeniti jer potrebni dokazi nisu dostupni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
+        <source>%1 is %2 and comes through clearly in the finished bait.</source>
+        <translation type="unfinished">%1: %2 i jasno dolazi do izražaja u gotovom mamcu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
+        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
+        <translation type="unfinished">%1: %2, ali drugi dijelovi smjese djelomično ga sputavaju.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
+        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
+        <translation type="unfinished">%1: %2, no ostatak smjese sprječava da se pokaže u vodi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
+        <source>%1 is %2 and is carried by other parts of the mix.</source>
+        <translation type="unfinished">%1: %2 i nose ga drugi dijelovi smjese.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
+        <source>%1 is %2 in this recipe.</source>
+        <translation type="unfinished">%1: %2 u ovom receptu.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
+        <source>%1 may restrict %2 expression.</source>
+        <translation type="unfinished">%1 može ograničiti izražaj sustava %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
+        <source>Expression of %1 may be restricted by other systems.</source>
+        <translation type="unfinished">Izražaj sustava %1 mogu ograničiti drugi sustavi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
+        <source>Strongest evaluated systems: %1.</source>
+        <translation type="unfinished">Najjači procijenjeni sustavi: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
+        <source>Insufficient evidence to describe a dominant system trade-off.</source>
+        <translation type="unfinished">Nedovoljno dokaza za opis dominantnog kompromisa sustava.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
+        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
+        <translation type="unfinished">Recept pokazuje snagu u sustavu %1, dok izražaj sustava %2 mogu ograničiti drugi sustavi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
+        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
+        <translation type="unfinished">Recept pokazuje snagu u sustavu %1 bez otkrivenih većih ograničenja izražaja među sustavima.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
+        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
+        <translation type="unfinished">Dokazi funkcionalnih sustava nisu potpuni; odsutnost dokaza ne smatra se neuspjehom sustava.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <source>System is not applicable for the current bait type.</source>
+        <translation type="unfinished">Sustav nije primjenjiv za trenutnu vrstu mamca.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <source>The %1 system is not applicable for this bait type.</source>
+        <translation type="unfinished">Sustav %1 nije primjenjiv za ovu vrstu mamca.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <source>No evaluable evidence for system %1.</source>
+        <translation type="unfinished">Nema dokaza koji se mogu procijeniti za sustav %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
+        <translation type="unfinished">Pouzdanost nije dostupna jer nedostaju relevantni analitički dokazi.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
+        <translation type="unfinished">Pouzdanost je smanjena jer su potporni dokazi o odnosima eksperimentalni.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <source>Confidence is low because evidence coverage is limited.</source>
+        <translation type="unfinished">Pouzdanost je niska jer je pokrivenost dokazima ograničena.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <source>Confidence is moderate because evidence coverage is partial.</source>
+        <translation type="unfinished">Pouzdanost je umjerena jer je pokrivenost dokazima djelomična.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
+        <translation type="unfinished">Pouzdanost podržavaju dokazi o aktivnoj interakciji sastojaka u domenama privlačnosti ili topljivosti.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <source>Confidence is high because analytical coverage for this system is complete.</source>
+        <translation type="unfinished">Pouzdanost je visoka jer je analitička pokrivenost ovog sustava potpuna.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <source>Confidence is moderate based on available analytical evidence.</source>
+        <translation type="unfinished">Pouzdanost je umjerena na temelju dostupnih analitičkih dokaza.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
+        <translation type="unfinished">Pokrivenost: potpuni sustavi %1, djelomični %2, ograničeni %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <source>Overall functional-system confidence is %1.</source>
+        <translation type="unfinished">Ukupna pouzdanost funkcionalnih sustava: %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -8575,18 +5052,19 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Nutritivni dokazi su djelomični: nutritivni signali recepta su prisutni, ali ovaj funkcionalni sustav i dalje zahtijeva zajedničku pokrivenost proteinima i mastima gotovog mamca prije potpune procjene. Šire kartice o aminokiselinama ili probavljivosti drugdje same po sebi ne dovršavaju ovaj sustav.</translation>
     </message>
     <message>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="267"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="50"/>
         <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
         <translation>Prehrana se još ne može procijeniti jer dokazi o pokrivenosti proteinima i mastima gotovog mamca nisu dostupni za ovaj funkcionalni sustav.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="157"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ovaj recept nema dostupnih procijenjenih funkcionalnih sustava.</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="164"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="166"/>
         <source>Cross-system effects</source>
         <translation>Učinci među sustavima</translation>
     </message>
@@ -8612,197 +5090,94 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
 </context>
 <context>
-    <name>FunctionalSystemAnalyzer</name>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
-        <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation>Nutritivni dokazi su djelomični: povezani nutritivni signali su prisutni, ali pokrivenost proteinima i mastima gotovog mamca i dalje je potrebna prije potpune procjene ovog funkcionalnog sustava.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="266"/>
-        <source>Nutrition cannot be evaluated yet because finished protein and fat coverage evidence is unavailable for this functional system.</source>
-        <translation>Prehrana se još ne može procijeniti jer dokazi o pokrivenosti proteinima i mastima gotovog mamca nisu dostupni za ovaj funkcionalni sustav.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="269"/>
-        <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation>Sustav %1 ne može se procijeniti jer potrebni dokazi nisu dostupni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="274"/>
-        <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation>%1: %2 i jasno dolazi do izražaja u gotovom mamcu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="276"/>
-        <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation>%1: %2, ali drugi dijelovi smjese djelomično ga sputavaju.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="278"/>
-        <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation>%1: %2, no ostatak smjese sprječava da se pokaže u vodi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="280"/>
-        <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation>%1: %2 i nose ga drugi dijelovi smjese.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="282"/>
-        <source>%1 is %2 in this recipe.</source>
-        <translation>%1: %2 u ovom receptu.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="491"/>
-        <source>%1 may restrict %2 expression.</source>
-        <translation>%1 može ograničiti izražaj sustava %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="495"/>
-        <source>Expression of %1 may be restricted by other systems.</source>
-        <translation>Izražaj sustava %1 mogu ograničiti drugi sustavi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="498"/>
-        <source>Strongest evaluated systems: %1.</source>
-        <translation>Najjači procijenjeni sustavi: %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="500"/>
-        <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation>Nedovoljno dokaza za opis dominantnog kompromisa sustava.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="514"/>
-        <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation>Recept pokazuje snagu u sustavu %1, dok izražaj sustava %2 mogu ograničiti drugi sustavi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="518"/>
-        <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation>Recept pokazuje snagu u sustavu %1 bez otkrivenih većih ograničenja izražaja među sustavima.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="522"/>
-        <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation>Dokazi funkcionalnih sustava nisu potpuni; odsutnost dokaza ne smatra se neuspjehom sustava.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="570"/>
-        <source>System is not applicable for the current bait type.</source>
-        <translation>Sustav nije primjenjiv za trenutnu vrstu mamca.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="571"/>
-        <source>The %1 system is not applicable for this bait type.</source>
-        <translation>Sustav %1 nije primjenjiv za ovu vrstu mamca.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="588"/>
-        <source>No evaluable evidence for system %1.</source>
-        <translation>Nema dokaza koji se mogu procijeniti za sustav %1.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="610"/>
-        <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation>Pouzdanost nije dostupna jer nedostaju relevantni analitički dokazi.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
-        <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation>Pouzdanost je smanjena jer su potporni dokazi o odnosima eksperimentalni.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
-        <source>Confidence is low because evidence coverage is limited.</source>
-        <translation>Pouzdanost je niska jer je pokrivenost dokazima ograničena.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
-        <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation>Pouzdanost je umjerena jer je pokrivenost dokazima djelomična.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
-        <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation>Pouzdanost podržavaju dokazi o aktivnoj interakciji sastojaka u domenama privlačnosti ili topljivosti.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="621"/>
-        <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation>Pouzdanost je visoka jer je analitička pokrivenost ovog sustava potpuna.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="623"/>
-        <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation>Pouzdanost je umjerena na temelju dostupnih analitičkih dokaza.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="671"/>
-        <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation>Pokrivenost: potpuni sustavi %1, djelomični %2, ograničeni %3.</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>High</source>
-        <translation>Visoko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Medium</source>
-        <translation>Srednje</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="673"/>
-        <source>Low</source>
-        <translation>Nisko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
-        <source>Very low</source>
-        <translation>Vrlo nisko</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
-        <source>Overall functional-system confidence is %1.</source>
-        <translation>Ukupna pouzdanost funkcionalnih sustava: %1.</translation>
-    </message>
-</context>
-<context>
     <name>FunctionalSystemEvidenceDialog</name>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="140"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="78"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="82"/>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
+        <source>Coverage</source>
+        <translation type="unfinished">Pokrivenost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
+        <source>Confidence</source>
+        <translation type="unfinished">Pouzdanost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
+        <source>Confidence note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="89"/>
+        <source>Contributors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="90"/>
+        <source>Restricting systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="92"/>
+        <source>Supporting systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
+        <source>Limitations</source>
+        <translation type="unfinished">Ograničenja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
+        <source>Evidence note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="99"/>
+        <source>Additional formulation rules contributed to this system evaluation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="142"/>
         <source>Current Functional Systems evidence</source>
         <translation>Trenutni dokazi funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="149"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
         <source>Strongest</source>
         <translation>Najjače</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="151"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
         <source>Limited</source>
         <translation>Ograničeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="153"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="155"/>
         <source>Conflicted</source>
         <translation>U sukobu</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="177"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="179"/>
         <source>Evidence</source>
         <translation>Dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="194"/>
         <source>Functional Systems evidence</source>
         <translation>Dokazi funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="193"/>
+        <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="195"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -9647,91 +6022,6 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/guided/GuidedContextRules.cpp" line="142"/>
         <source>Birdfood Sources</source>
         <translation>Izvori hrane za ptice</translation>
-    </message>
-</context>
-<context>
-    <name>GuidedSupport</name>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
-        <source>Mode: Free Experiment</source>
-        <translation>Način: slobodni eksperiment</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
-        <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation>QVN neće usmjeravati ovaj recept prema fiksnom cilju.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
-        <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation>Koristite ovaj način kada slobodno eksperimentirate sa sastojcima iz kataloga.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
-        <source>No target</source>
-        <translation>Nema cilja</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>None</source>
-        <translation>Ništa</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
-        <source>Not considered</source>
-        <translation>Nije razmatrano</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <source>Target: %1</source>
-        <translation>Cilj: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
-        <source>Target: %1 + %2</source>
-        <translation>Cilj: %1 + %2</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
-        <source>Budget is not considered for this guidance.</source>
-        <translation>Budžet se ne uzima u obzir za ove smjernice.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <source>Economy</source>
-        <translation>Ekonomično</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
-        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation>Dajte prednost jeftinijim baznim sastojcima i izbjegavajte skupe atraktore osim ako su nužni.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <source>Balanced</source>
-        <translation>Uravnoteženo</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
-        <source>Balance performance with realistic ingredient cost.</source>
-        <translation>Uravnotežite performanse s realnim troškom sastojaka.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
-        <source>Premium</source>
-        <translation>Premium</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
-        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation>Dopustite skuplje sastojke gdje donose jasnu funkcionalnu korist.</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <source>Budget:</source>
-        <translation>Budžet:</translation>
     </message>
 </context>
 <context>
@@ -11614,83 +7904,298 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
+        <source>Lift support cannot be determined from current metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative Wafter buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
+        <source>Relative buoyancy support</source>
+        <translation type="unfinished">Relativna podrška plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Weak</source>
+        <translation type="unfinished">Slabo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
+        <source>Lift support may be insufficient for the intended hookbait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Low buoyancy tendency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="37"/>
+        <source>Weak lift support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate</source>
+        <translation type="unfinished">Umjereno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
+        <source>Moderate relative lift support is present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate buoyancy tendency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="40"/>
+        <source>Moderate lift support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong</source>
+        <translation type="unfinished">Snažno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
+        <source>Strong relative lift support is present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>High buoyancy tendency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="43"/>
+        <source>Strong lift support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
+        <source>Not applicable</source>
+        <translation type="unfinished">Nije primjenjivo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
+        <source>Low</source>
+        <translation type="unfinished">Nisko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
+        <source>Low confidence · limited physics metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
+        <source>Medium</source>
+        <translation type="unfinished">Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
+        <source>Medium confidence · mixed explicit and estimated evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
+        <source>High</source>
+        <translation type="unfinished">Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
+        <source>High confidence · mostly explicit physics metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="68"/>
+        <source>Physics confidence reflects metadata support, not recipe quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="76"/>
+        <source>Explicit lift-support ingredient detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="78"/>
+        <source>Prediction relies mainly on estimated physics metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="80"/>
+        <source>Physics evidence is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="81"/>
+        <source>Physics evidence available from accepted metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="87"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>Informational prediction</source>
+        <translation type="unfinished">Informativno predviđanje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
+        <source>Below target</source>
+        <translation type="unfinished">Ispod cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
+        <source>Within target</source>
+        <translation type="unfinished">Unutar cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
+        <source>Above target</source>
+        <translation type="unfinished">Iznad cilja</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Hookbait Performance</source>
+        <translation type="unfinished">Performanse mamca za udicu</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
+        <source>Type: %1</source>
+        <translation type="unfinished">Vrsta: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
+        <source>Current buoyancy %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="110"/>
+        <source>Lift class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
+        <source>Physics confidence: %1</source>
+        <translation type="unfinished">Fizikalna pouzdanost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
+        <source>Target compatibility: %1</source>
+        <translation type="unfinished">Usklađenost s ciljem: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
+        <source>Target source: %1</source>
+        <translation type="unfinished">Izvor cilja: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
+        <source>Target range %1 to %2 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
+        <source>No calibrated target overlay is shown.</source>
+        <translation type="unfinished">Ne prikazuje se kalibrirani ciljni sloj.</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
+        <source>Prediction is qualitative. Hook weight and bait diameter are not modelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relativna sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="184"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
         <source>Predicted lift support</source>
         <translation>Predviđena podrška uzgonu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="212"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
         <source>Buoyancy tendency</source>
         <translation>Sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="214"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Sklonost plovnosti prikazuje se samo kao informativna veličina. Nije dostupan aktivni mjerodavni cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="226"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Samo kvalitativno predviđanje. Točna sila plutanja ne izračunava se.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="228"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
         <source>Hook weight is not modelled.</source>
         <translation>Težina udice nije modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
         <source>Bait diameter is not included.</source>
         <translation>Promjer mamca nije uključen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
         <source>Limited ingredient physics data.</source>
         <translation>Ograničeni fizikalni podaci sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Većina fizikalnih podataka sastojaka je procijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
         <source>No calibrated target is available.</source>
         <translation>Nije dostupan kalibrirani cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
         <source>Qualitative prediction only.</source>
         <translation>Samo kvalitativno predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="246"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>Qualitative prediction</source>
         <translation>Kvalitativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
         <source>hook and diameter are not modelled</source>
         <translation>udica i promjer nisu modelirani</translation>
     </message>
@@ -13506,9 +10011,9 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="152"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
         <source>Watch out</source>
         <translation>Pazite</translation>
     </message>
@@ -13888,6 +10393,247 @@ Referentni opis:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="126"/>
         <source>All Secondary</source>
         <translation>Sve sekundarne</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientReferenceSuggestionDialog</name>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="44"/>
+        <source>Custom / product name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="48"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="64"/>
+        <source>%1 (unavailable — review required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
+        <source>Standard QVN mapping: %1</source>
+        <translation type="unfinished">Standardno QVN mapiranje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
+        <source>Identity confirmation: %1 · confidence %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
+        <source>Standard QVN mapping: (none)</source>
+        <translation type="unfinished">Standardno QVN mapiranje: (nema)</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
+        <source>Identity confirmation: (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="72"/>
+        <source>Analytical reference profile: %1 (ignored — identity takes precedence)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="73"/>
+        <source>Analytical reference profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="75"/>
+        <source>Analytical reference profile: (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
+        <source>Availability: %1</source>
+        <translation type="unfinished">Dostupnost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
+        <source>Confirm that &quot;%1&quot; represents the same standardized QVN ingredient &quot;%2&quot;?
+
+Your custom/product name is kept. Confirmed identity takes analytical precedence: analysis will resolve through the standard ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="236"/>
+        <source>An existing analytical reference profile assignment will become inactive (retained, not deleted). Clearing identity later will reactivate that retained profile. If you clear the profile explicitly instead, it will not return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="244"/>
+        <source>Assign &quot;%1&quot; as a comparable analytical reference for &quot;%2&quot;?
+
+The custom ingredient remains custom. This does not prove the products are identical — only selected analytical fields are inherited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="257"/>
+        <source>Clear the standard QVN identity mapping?
+
+The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="260"/>
+        <source>The retained inactive reference profile will become active again and apply under normal precedence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="262"/>
+        <source>No retained inactive reference profile will be restored (none present, or it was cleared explicitly earlier).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <source>Find matching QVN ingredient or reference profile</source>
+        <translation type="unfinished">Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <source>Current mapping status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <source>Change identity mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <source>Clear identity mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <source>Change reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <source>Clear reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <source>Suggestion availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <source>A. Possible standard ingredient matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <source>Possible standard ingredient matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <source>B. Possible reference profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <source>Possible reference profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <source>Use this standard ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <source>Assign this reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <source>Review later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <source>Close</source>
+        <translation type="unfinished">Zatvori</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <source>No safe standard-ingredient match above the confidence threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <source>No safe comparable reference profile above the confidence threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <source>Review required</source>
+        <translation type="unfinished">Potreban pregled</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <source>Confirm standard ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <source>Cannot confirm identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <source>Invalid mapping target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <source>Assign reference profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <source>Cannot assign reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <source>Invalid reference target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <source>Clear the analytical reference profile assignment?
+
+Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14331,7 +11077,7 @@ Referentni opis:
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="270"/>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktivno: %1% {1?}</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="271"/>
@@ -15184,6 +11930,8 @@ Referentni opis:
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="274"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
@@ -15664,50 +12412,398 @@ Referentni opis:
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="24"/>
         <source>%1 literature</source>
         <translation>%1 literatura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="25"/>
         <source>%1 measured</source>
         <translation>%1 izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="26"/>
         <source>%1 approximate</source>
         <translation>%1 približno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="27"/>
         <source>%1 fallback</source>
         <translation>%1 zamjensko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
         <source>%1 unknown</source>
         <translation>%1 nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="33"/>
+        <source>Sources: none identified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="34"/>
+        <source>Sources: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="42"/>
+        <source>⚠ %1
+</source>
+        <translation type="unfinished">⚠ %1
+</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="49"/>
+        <source>%1 — %2% of target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="55"/>
+        <source> (est.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="64"/>
+        <source>Main contributors: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="76"/>
+        <source>Ingredients lowering this balance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="78"/>
+        <source>No major lower-density ingredients detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="81"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <source>Support classes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="89"/>
+        <source>Main contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <source>, hydrolysate estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="104"/>
+        <source>Ingredients lowering this balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="107"/>
+        <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="118"/>
+        <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="119"/>
+        <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="145"/>
+        <source>Expand for a short note on limited amino profile coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="146"/>
+        <source>Expand for a compact breakdown. Hover for full contributor details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="154"/>
+        <source>Measured catalog data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
+        <source>Literature estimate</source>
+        <translation type="unfinished">Procjena iz literature</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
+        <source>Approximate profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
+        <source>Ingredient-class fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <source>Unknown</source>
+        <translation type="unfinished">Nepoznato</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
         <source>Why these amino groups are limiting</source>
         <translation>Zašto su ove skupine aminokiselina ograničavajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <source>Amino estimate confidence: %1
+Amino data coverage: %2%
+Dominant basis: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="201"/>
+        <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="203"/>
+        <source>Data confidence status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="205"/>
+        <source>Coverage status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="207"/>
+        <source>Data basis: %1
+Coverage: %2%
+Confidence: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
+        <source>insufficient amino data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
+        <source>Ingredients with known amino profiles: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>not specified for this profile set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
+        <source>Data source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="279"/>
+        <source>Dominant tier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="281"/>
+        <source>References: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="231"/>
+        <source>%1 intact protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="233"/>
+        <source>%1 hydrolysate estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="235"/>
+        <source>Profile kind: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="237"/>
+        <source>Full source references:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="238"/>
+        <source>Amino data source transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="239"/>
+        <source>Confidence reflects catalog source quality and profile kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="240"/>
+        <source>Coverage: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="242"/>
+        <source>Primary reference: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
+        <source>Note: %1</source>
+        <translation type="unfinished">Bilješka: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
+        <source>Contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="252"/>
+        <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="286"/>
+        <source>This card is informational and does not change the current Recipe Quality score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="263"/>
+        <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="269"/>
+        <source>Not enough protein/amino data to estimate limiting amino acids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="273"/>
+        <source>Data confidence status: %1
+Coverage status: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="277"/>
+        <source>Data basis: insufficient amino data
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="284"/>
+        <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Intensity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <source>Low</source>
+        <translation type="unfinished">Nisko</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
+        <source>Signal: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="295"/>
+        <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="302"/>
+        <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="305"/>
+        <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="309"/>
+        <source>Top contributors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <source>Low free-amino / peptide signal detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
+        <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="320"/>
+        <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsAminoCards.cpp" line="323"/>
+        <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="95"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="100"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="206"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="66"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="158"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="163"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="132"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="133"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="186"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="57"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="201"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="134"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="135"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="136"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
@@ -15864,34 +12960,363 @@ Referentni opis:
         <translation>Masti &amp; ulje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="35"/>
+        <source>  • %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <source>  • %1
+    %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="36"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="67"/>
+        <source>• %1
+  %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
+        <source>Reduce amounts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <source>Increase amounts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
+        <source>Performance score</source>
+        <translation type="unfinished">Ocjena performansi</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
+        <source>Recipe Quality Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="153"/>
+        <source>No performance optimization selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="154"/>
+        <source>Preservation support will be applied without reducing the displayed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="155"/>
+        <source>Use the Preservation Profile column to review shelf-stability additions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
+        <source>No optimization or preservation target selected.</source>
+        <translation type="unfinished">Nije odabran cilj optimizacije ni konzerviranja.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
+        <source>Free water remains too high</source>
+        <translation type="unfinished">Slobodne vode i dalje je previše</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
+        <source>No improvement found.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="184"/>
+        <source>No complete shelf-stable correction found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Optimization successful
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="186"/>
+        <source>Minor improvement found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <source>Baseline Recipe Quality Score: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="206"/>
+        <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
+        <source>Carp Attraction</source>
+        <translation type="unfinished">Privlačnost za šarana</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <source>Shelf-stable conversion found
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="215"/>
+        <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="223"/>
+        <source>Shelf life:
+Before: %1
+After: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="225"/>
+        <source>This conversion improves storage stability but may reduce normal bait quality.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="230"/>
+        <source>No meaningful improvement found.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="234"/>
+        <source>Why this improves your bait:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="236"/>
+        <source>No major structural changes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="252"/>
+        <source>Shelf-stable conversion applied.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="253"/>
+        <source>Free water reduced and preservation system added.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="254"/>
+        <source>Preservation system added, but free water was not reduced.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="256"/>
+        <source>No complete shelf-stable correction found
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <source>Suggestions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="277"/>
+        <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="386"/>
+        <source>Preservation Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
+        <source>Target: %1</source>
+        <translation type="unfinished">Cilj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
+        <source>Liquid basis for preservation target:</source>
+        <translation type="unfinished">Tekuća osnova za cilj konzerviranja:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="306"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="307"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="308"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="311"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="309"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="315"/>
+        <source>• Total target basis: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="316"/>
+        <source>Current recipe preservation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <source>• Propylene Glycol: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="318"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="323"/>
+        <source>• Potassium sorbate: %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="319"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <source>• Salt: %1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="320"/>
+        <source>Target dose:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="321"/>
+        <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>Preservation target already met.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="326"/>
+        <source>No additional preservation ingredients required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <source>• Propylene Glycol: +%1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <source>• Potassium sorbate: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="334"/>
+        <source>• Salt: +%1 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="336"/>
+        <source>Planned preservation additions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
+        <source>PG replacement plan:</source>
+        <translation type="unfinished">Plan zamjene PG-om:</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
+        <source>• Replace extra water: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <source>• Replace liquid egg contribution: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="351"/>
+        <source>• Net liquid increase: %1 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="353"/>
+        <source>Functional liquids, flavours and oils are not automatically reduced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="356"/>
+        <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="360"/>
+        <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="371"/>
+        <source>No preservation target selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="397"/>
+        <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="399"/>
+        <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="65"/>
@@ -15928,34 +13353,90 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Boili za hranjenje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="24"/>
+        <source>—
+(Estimate unavailable for this recipe.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
+        <source>Coverage: %1 — %2</source>
+        <translation type="unfinished">Pokrivenost: %1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
+        <source>Air dried (informational only; does not affect scores).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <source>Protein, fat and fibre use finished-bait mass basis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="56"/>
+        <source>Residual moisture: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="58"/>
+        <source>Yield: %1%</source>
+        <translation type="unfinished">Prinos: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="66"/>
         <source>Protein: %1%</source>
         <translation>Proteini: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
         <source>Protein</source>
         <translation>Proteini</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
         <source>Fat: %1%</source>
         <translation>Masti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
         <source>Fat</source>
         <translation>Masti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
         <source>Fiber: %1%</source>
         <translation>Vlakna: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="73"/>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber</source>
         <translation>Vlakna</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="145"/>
+        <source>Shelf Stable Score: %1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="147"/>
+        <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="154"/>
+        <source>Shelf Stability Score: %1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="156"/>
+        <source>Main drivers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsShelfCards.cpp" line="161"/>
+        <source>Watch-outs:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbench.cpp" line="543"/>
@@ -15978,6 +13459,62 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boili %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="58"/>
+        <source>• %1 — cost not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="78"/>
+        <source>All required optimization ingredients are available in inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="79"/>
+        <source>Add these ingredients to inventory to enable optimization:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="103"/>
+        <source>Predicted change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <source>Guidance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="110"/>
+        <source>Range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="112"/>
+        <source>Suggested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="113"/>
+        <source>Amount: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="115"/>
+        <source>Reason: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="209"/>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <source>Could not evaluate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
+        <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16706,157 +14243,6 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
 </context>
 <context>
-    <name>InventoryImport</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
-        <source>line %1: %2</source>
-        <translation>redak %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="102"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="111"/>
-        <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
-        <source>Could not open the CSV file.</source>
-        <translation>Nije moguće otvoriti CSV datoteku.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="162"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
-        <source>Ingredient</source>
-        <translation>Sastojak</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <source>Qty</source>
-        <translation>Kol.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="164"/>
-        <source>Quantity</source>
-        <translation>Količina</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
-        <source>Unit</source>
-        <translation>Jedinica</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
-        <source>Cost</source>
-        <translation>Trošak</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
-        <source>Min Stock</source>
-        <translation>Min. zaliha</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="168"/>
-        <source>Supplier</source>
-        <translation>Dobavljač</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
-        <source>Supplier Website</source>
-        <translation>Web-stranica dobavljača</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="170"/>
-        <source>Website</source>
-        <translation>Web-stranica</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
-        <source>Notes</source>
-        <translation>Bilješke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="200"/>
-        <source>Unsupported file type.</source>
-        <translation>Nepodržana vrsta datoteke.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
-        <source>Inventory</source>
-        <translation>Zaliha</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
-        <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="365"/>
-        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
-%2</source>
-        <translation>Stavke zalihe (%1) nije bilo moguće jednoznačno povezati te su sačuvane za pregled:
-%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
-        <source>%1 inventory entries had an unknown ingredientId and were skipped:
-%2</source>
-        <translation>Stavke zalihe (%1) imale su nepoznat ingredientId i preskočene su:
-%2</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="376"/>
-        <source>%1 unknown name(s) were skipped:
-%2
-
-You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation>Nepoznati nazivi (%1) su preskočeni:
-%2
-
-Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ih želite pregledati. Ništa nije automatski mapirano.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="382"/>
-        <source>%1 line(s) could not be read and were skipped:
-%2</source>
-        <translation>Retke (%1) nije bilo moguće pročitati i preskočeni su:
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>InventoryImport::SummaryLabels</name>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
-        <source>Summary</source>
-        <translation>Sažetak</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
-        <source>Items</source>
-        <translation>Stavke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
-        <source>Low stock items</source>
-        <translation>Stavke s niskom zalihom</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="187"/>
-        <source>Total value</source>
-        <translation>Ukupna vrijednost</translation>
-    </message>
-</context>
-<context>
     <name>InventoryLot</name>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
@@ -17261,145 +14647,6 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     </message>
 </context>
 <context>
-    <name>InventorySpreadsheets</name>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
-        <source>Ingredient</source>
-        <translation>Sastojak</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Quantity</source>
-        <translation>Količina</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
-        <source>Unit</source>
-        <translation>Jedinica</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Cost per Unit</source>
-        <translation>Trošak po jedinici</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
-        <source>Total Value</source>
-        <translation>Ukupna vrijednost</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Min Stock</source>
-        <translation>Min. zaliha</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <source>Low Stock</source>
-        <translation>Niska zaliha</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
-        <source>Supplier</source>
-        <translation>Dobavljač</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <source>Supplier Website</source>
-        <translation>Web-stranica dobavljača</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
-        <source>Notes</source>
-        <translation>Bilješke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>YES</source>
-        <translation>DA</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="68"/>
-        <source>NO</source>
-        <translation>NE</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="82"/>
-        <source>Inventory</source>
-        <translation>Zaliha</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="135"/>
-        <source>Inventory Report</source>
-        <translation>Izvješće o zalihi</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="137"/>
-        <source>Generated: %1</source>
-        <translation>Izrađeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>kg</source>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="139"/>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
-        <source>Cost input mode: %1</source>
-        <translation>Način unosa troška: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
-        <source>Qty</source>
-        <translation>Kol.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
-        <source>Cost (%1/%2)</source>
-        <translation>Trošak (%1/%2)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
-        <source>Value (%1)</source>
-        <translation>Vrijednost (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="185"/>
-        <source>Summary</source>
-        <translation>Sažetak</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
-        <source>Items</source>
-        <translation>Stavke</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="188"/>
-        <source>Low stock items</source>
-        <translation>Stavke s niskom zalihom</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="190"/>
-        <source>Total value (%1)</source>
-        <translation>Ukupna vrijednost (%1)</translation>
-    </message>
-</context>
-<context>
     <name>InventoryTab</name>
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="58"/>
@@ -17432,14 +14679,72 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Cost per Unit</source>
+        <translation type="unfinished">Trošak po jedinici</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Total Value</source>
+        <translation type="unfinished">Ukupna vrijednost</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <source>Low Stock</source>
+        <translation type="unfinished">Niska zaliha</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>YES</source>
+        <translation type="unfinished">DA</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
+        <source>NO</source>
+        <translation type="unfinished">NE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
+        <source>Inventory Report</source>
+        <translation type="unfinished">Izvješće o zalihi</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
+        <source>Generated: %1</source>
+        <translation type="unfinished">Izrađeno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
+        <source>Cost input mode: %1</source>
+        <translation type="unfinished">Način unosa troška: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
+        <source>Cost (%1/%2)</source>
+        <translation type="unfinished">Trošak (%1/%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
+        <source>Value (%1)</source>
+        <translation type="unfinished">Vrijednost (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
+        <source>Total value (%1)</source>
+        <translation type="unfinished">Ukupna vrijednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -17457,6 +14762,7 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>g ili ml</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
@@ -17513,19 +14819,132 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>Otvaraju se samo http i https web-adrese; „%1” nije otvoreno.</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
+        <source>line %1: %2</source>
+        <translation type="unfinished">redak %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
+        <source>No index-format inventory lines were found.</source>
+        <translation type="unfinished">Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
+        <source>The CSV file is too large to import (more than %1 MiB).</source>
+        <translation type="unfinished">CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
+        <source>Could not open the CSV file.</source>
+        <translation type="unfinished">Nije moguće otvoriti CSV datoteku.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="163"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="143"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="47"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <source>Qty</source>
+        <translation type="unfinished">Kol.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
+        <source>Unit</source>
+        <translation type="unfinished">Jedinica</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
         <source>Cost</source>
         <translation>Trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <source>Website</source>
+        <translation type="unfinished">Web-stranica</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
+        <source>Summary</source>
+        <translation type="unfinished">Sažetak</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
+        <source>Items</source>
+        <translation type="unfinished">Stavke</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
+        <source>Low stock items</source>
+        <translation type="unfinished">Stavke s niskom zalihom</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
+        <source>Total value</source>
+        <translation type="unfinished">Ukupna vrijednost</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
+        <source>Inventory</source>
+        <translation type="unfinished">Zaliha</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
+        <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
+        <translation type="unfinished">Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
+        <source>%1 inventory entries could not be matched uniquely and were preserved for review:
+%2</source>
+        <translation type="unfinished">Stavke zalihe (%1) nije bilo moguće jednoznačno povezati te su sačuvane za pregled:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
+        <source>%1 inventory entries had an unknown ingredientId and were skipped:
+%2</source>
+        <translation type="unfinished">Stavke zalihe (%1) imale su nepoznat ingredientId i preskočene su:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
+        <source>%1 unknown name(s) were skipped:
+%2
+
+You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
+        <translation type="unfinished">Nepoznati nazivi (%1) su preskočeni:
+%2
+
+Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ih želite pregledati. Ništa nije automatski mapirano.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <source>%1 line(s) could not be read and were skipped:
+%2</source>
+        <translation type="unfinished">Retke (%1) nije bilo moguće pročitati i preskočeni su:
+%2</translation>
     </message>
     <message>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="48"/>
@@ -17533,16 +14952,30 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>Vrijednost</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="148"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
+        <source>Min Stock</source>
+        <translation type="unfinished">Min. zaliha</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="49"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="699"/>
         <source>Supplier Website</source>
@@ -17590,6 +15023,9 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="59"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
         <location filename="../src/inventory/ui/InventoryTab.cpp" line="233"/>
         <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="210"/>
         <source>Notes</source>
@@ -17938,6 +15374,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Uvoz zalihe nije uspio</translation>
     </message>
     <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
         <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="161"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
@@ -18208,6 +15645,14 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="57"/>
         <source>New</source>
         <translation>Novo</translation>
+    </message>
+</context>
+<context>
+    <name>LabelBranding</name>
+    <message>
+        <location filename="../src/production/LabelBranding.h" line="15"/>
+        <source>Generated by Quorvane</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -18709,7 +16154,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="811"/>
         <location filename="../src/app/ui/MainWindow.cpp" line="819"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="251"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -18809,7 +16254,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="662"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="194"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -19239,52 +16684,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="181"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="190"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="182"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="191"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="192"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="193"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="203"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="212"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="214"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="223"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="215"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="224"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -19293,7 +16738,7 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="243"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="252"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -19302,24 +16747,44 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="357"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="269"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="299"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="305"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="297"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="314"/>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="334"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="351"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="358"/>
+        <source>Export failed</source>
+        <translation type="unfinished">Izvoz nije uspio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="338"/>
+        <source>Export label as PNG</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -19821,216 +17286,1820 @@ Putanja:
         <translation>Pouzdanost podataka je pokrivenost katalogom i kvaliteta dokaza za cijeli recept — nije ribolovni uspjeh i nije isto što i pouzdanost metrike ili pouzdanost procjene aminokiselina. Pouzdanost metrike opisuje kvalitetu dokaza samo za jedan analitički rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="180"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="203"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
+        <source>Current result: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="68"/>
+        <source>Confidence: %1</source>
+        <translation type="unfinished">Pouzdanost: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="112"/>
+        <source>High</source>
+        <translation type="unfinished">Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="114"/>
+        <source>Medium</source>
+        <translation type="unfinished">Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="116"/>
+        <source>Low</source>
+        <translation type="unfinished">Nisko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="118"/>
+        <source>Very Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="120"/>
+        <source>Confidence not yet evaluable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="146"/>
+        <source>Confidence</source>
+        <translation type="unfinished">Pouzdanost</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="149"/>
+        <source>Metric evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="151"/>
+        <source>Why this confidence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="178"/>
+        <source>Evidence coverage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="202"/>
         <source>Evidence supporting this estimate</source>
         <translation>Dokazi koji podržavaju ovu procjenu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="181"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="204"/>
         <source>Why confidence is not High</source>
         <translation>Zašto pouzdanost nije visoka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="182"/>
         <source>Missing evidence</source>
         <translation>Nedostajući dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="184"/>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="205"/>
         <source>How to improve evidence</source>
         <translation>Kako poboljšati dokaze</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="197"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="194"/>
+        <source>Evidence coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="196"/>
         <source>Strongest available evidence</source>
         <translation>Najjači dostupni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="200"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="199"/>
         <source>Limiting evidence</source>
         <translation>Ograničavajući dokazi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="309"/>
+        <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="206"/>
+        <source>Incomplete physical evidence does not mean the recipe formulation itself is defective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="185"/>
+        <source>Explicit: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="186"/>
+        <source>Heuristic: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="187"/>
+        <source>Fallback: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="188"/>
+        <source>Missing: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="194"/>
+        <source>Explicit measured metadata%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="196"/>
+        <source>Heuristic physics estimates (not measured)%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="198"/>
+        <source>Generic category or default physical estimates%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="199"/>
+        <source>No usable physical evidence for this property.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="206"/>
+        <source>Missing evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="207"/>
+        <source>%1 ingredient(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="210"/>
+        <source>Heuristic-only coverage remains for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="212"/>
+        <source>Fallback estimates remain for some ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="214"/>
+        <source>No explicit measured metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="216"/>
+        <source>No explicit or heuristic lift/density metadata is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="218"/>
+        <source>Weaker than explicit measured metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="232"/>
+        <source>Explicit catalog evidence for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="235"/>
+        <source>Heuristic estimates (not measured) for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="236"/>
+        <source>Some ingredients rely on heuristic physics estimates, not explicit measured data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="240"/>
+        <source>Generic fallback estimates for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="241"/>
+        <source>Some ingredients use generic category/default physical estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="246"/>
+        <source>Several ingredients lack %1 evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="256"/>
+        <source>Add verified density values for ingredients that currently use heuristic or fallback estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="258"/>
+        <source>Improving density evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="262"/>
+        <source>Add verified buoyancy or lift data for lift-relevant ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="263"/>
+        <source>Recognized popup/cork/airball tokens remain heuristic unless explicit lift data is supplied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="264"/>
+        <source>Improving buoyancy evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="267"/>
+        <source>Add dedicated water-absorption metadata where ingredient-level coverage is currently unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="269"/>
+        <source>Improving absorption evidence does not require changing recipe quantities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="284"/>
+        <source>%1 physical evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="296"/>
+        <source>Recipe-wide physical-data coverage is only a supporting signal (%1%).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="311"/>
         <source>density</source>
         <translation>gustoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="316"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="318"/>
         <source>buoyancy</source>
         <translation>plovnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="334"/>
+        <source>Dedicated ingredient-level water-absorption evidence is largely unavailable; presentation does not treat missing density as missing absorption evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="337"/>
+        <source>Supporting evidence uses catalog resolution and generic absorption defaults where dedicated fields are absent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="346"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="358"/>
+        <source>Physical prediction trust: not enough physical evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="354"/>
+        <source>Physical prediction trust: sufficient for a meaningful prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="356"/>
+        <source>Physical prediction trust: limited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="361"/>
+        <source>Buoyancy evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="362"/>
+        <source>Density evidence is the limiting factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="52"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="64"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/PhysicalEvidence.cpp" line="326"/>
+        <source>No recipe analysis available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="90"/>
+        <source>Structure</source>
+        <translation type="unfinished">Struktura</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
+        <source>Binding</source>
+        <translation type="unfinished">Vezanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
+        <source>Solubility</source>
+        <translation type="unfinished">Topljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="96"/>
+        <source>Leakage</source>
+        <translation type="unfinished">Otpuštanje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="98"/>
+        <source>Leakage speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="100"/>
+        <source>Cold water suitability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="102"/>
+        <source>Matrix openness</source>
+        <translation type="unfinished">Otvorenost matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="104"/>
+        <source>this fishing metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="168"/>
+        <source>Confidence not yet evaluable — shelf-life uses preservation context without a dedicated evidence ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="172"/>
+        <source>Confidence not yet evaluable — energy display is informational only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="174"/>
+        <source>Unknown metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="186"/>
+        <source>Confidence not yet evaluable — no dedicated evidence ledger for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="203"/>
+        <source>Composite metric — confidence reflects supporting intelligence coverage, not a dedicated ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="238"/>
+        <source>%1 explicit, %2 inferred, %3 fallback ingredient lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="243"/>
+        <source>Digestibility index ledger with per-ingredient evidence types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="245"/>
+        <source>Digestibility confidence band from formulation ledger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="248"/>
+        <source>Several digestibility lines rely on class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="249"/>
+        <source>Add digestibility metadata for major dry ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="260"/>
+        <source>Nutrition evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="266"/>
+        <source>%1% recipe mass with complete macro fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="273"/>
+        <source>Some ingredients lack fat or related macro fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="274"/>
+        <source>Complete fat and macro fields for major ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="289"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="407"/>
+        <source>%1 evidence is not available for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="300"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="413"/>
+        <source>%1% recipe mass with functional intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
+        <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
+        <source>Fresh egg structural signal detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="311"/>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="352"/>
+        <source>Some structural effects use category or profile inference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="312"/>
+        <source>Ensure key binders and structural ingredients have intelligence coverage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="326"/>
+        <source>Hardness evidence is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="336"/>
+        <source>%1% dry mass with explicit hardness-related metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="340"/>
+        <source>Formulation hardness ledger with cohesion, thermal-set, and egg terms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="343"/>
+        <source>Egg system is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="345"/>
+        <source>Thermal-set contributors detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="348"/>
+        <source>Hardness-specific metadata is incomplete for part of the dry matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="349"/>
+        <source>Add hardness or structural metadata for major binders and meals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="368"/>
+        <source>%1% amino-profile coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="370"/>
+        <source>Amino-profile coverage from protein-contributing ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="375"/>
+        <source>Amino evidence is not available for this bait type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="381"/>
+        <source>%1% recipe mass with amino data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="392"/>
+        <source>Amino coverage is partial — limiting-amino conclusions are provisional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="393"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="396"/>
+        <source>Amino sources rely on estimates or class fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="420"/>
+        <source>Solubility ledger uses soluble-group shares and intelligence signals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="421"/>
+        <source>Leakage ledger combines soluble, openness, hydration, and retention evidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="425"/>
+        <source>Some ingredients use neutral functional defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="427"/>
+        <source>Add intelligence coverage for ingredients affecting release behaviour.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MetricExplanation</name>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="31"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="34"/>
         <source>Egg albumin strengthens the heat-set protein network during cooking.</source>
         <translation>Albumin jajeta jača toplinski stvrdnutu proteinsku mrežu tijekom kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="36"/>
         <source>Wheat gluten contributes mainly through dough cohesion and elasticity.</source>
         <translation>Pšenični gluten doprinosi uglavnom kohezijom i elastičnošću tijesta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="35"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
         <source>Blood plasma supports heat setting and finished structural retention.</source>
         <translation>Krvna plazma podržava stvrdnjavanje toplinom i strukturno zadržavanje gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
         <source>Whole Egg Powder contributes as a whole-egg functional system, including moderate cohesion and heat-set support.</source>
         <translation>Cijelo jaje u prahu doprinosi kao funkcionalni sustav cijelog jajeta, uključujući umjerenu koheziju i podršku stvrdnjavanju toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="41"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
         <source>Casein proteins support dough cohesion more than heat-set gel strength.</source>
         <translation>Kazeinski proteini više podržavaju koheziju tijesta nego čvrstoću gela stvrdnutog toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="44"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
         <source>Whey-family proteins contribute through cohesion and heat-set support during cooking.</source>
         <translation>Proteini iz skupine sirutke doprinose kohezijom i podrškom stvrdnjavanju toplinom tijekom kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="47"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
         <source>Cereal starch and protein solids support dough cohesion and heat-set behaviour.</source>
         <translation>Škrob i proteinske tvari žitarica podržavaju koheziju tijesta i ponašanje pri stvrdnjavanju toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="50"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
         <source>Plant protein provides secondary structural support — useful, but not a primary heat-set binder in this model.</source>
         <translation>Biljni protein pruža sekundarnu strukturnu podršku — korisnu, ali u ovom modelu nije primarno vezivo koje se stvrdnjava toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="53"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
         <source>Plant protein with binder tags provides secondary cohesion and limited heat-set support.</source>
         <translation>Biljni protein s oznakama veziva pruža sekundarnu koheziju i ograničenu podršku stvrdnjavanju toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="56"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
         <translation>Ovaj netaknuti protein nije modeliran kao strukturno vezivo za vezanje, pa ovdje ne daje značajan doprinos vezanju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="60"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
         <translation>Za ovaj sastojak u trenutnom modelu nije dokazan strukturni mehanizam vezanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
         <source>Fresh eggs provide structural cohesion and heat-set support.</source>
         <translation>Svježa jaja pružaju strukturnu koheziju i podršku stvrdnjavanju toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="65"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <source>Pre-cooked cereal / birdfood solids provide limited cohesion and heat-set support.</source>
         <translation>Prethodno kuhane žitarice / hrana za ptice pružaju ograničenu koheziju i podršku stvrdnjavanju toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="68"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="71"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="74"/>
         <source>Binder-tagged solids contribute structural support through the binder fallback path.</source>
         <translation>Tvari označene kao vezivo doprinose strukturnoj podršci putem zamjenskog puta za veziva.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
+        <source>Weak</source>
+        <translation type="unfinished">Slabo</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
+        <source>Moderate</source>
+        <translation type="unfinished">Umjereno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
+        <source>Strong</source>
+        <translation type="unfinished">Snažno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
+        <source>Neutral</source>
+        <translation type="unfinished">Neutralno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
+        <source>Fresh eggs</source>
+        <translation type="unfinished">Svježa jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
+        <source>Dough Cohesion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="159"/>
+        <source>Thermal Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="161"/>
+        <source>Elasticity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="170"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and therefore raises release potential.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="173"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="176"/>
+        <source>Yeast extracts contribute soluble food signals and mobile material that raise release potential.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="179"/>
+        <source>This ingredient increases Fat &amp; Oil Load and can weaken structural retention at higher inclusion levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="196"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="198"/>
+        <source>Gluten proteins contribute cohesive support that also aids heat-set structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="201"/>
+        <source>Cereal protein and starch solids provide some heat-set structural support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="202"/>
+        <source>Its functional profile contributes heat-set structural support during cooking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="206"/>
+        <source>Wheat gluten forms an elastic protein network that helps the uncooked dough hold together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="209"/>
+        <source>The flour contributes cohesive cereal solids that help the uncooked dough hold together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="210"/>
+        <source>It contributes cohesive solids that support dough integrity before cooking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="214"/>
+        <source>Gluten provides elastic extensibility in the dough network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="215"/>
+        <source>Its functional profile provides limited elastic support compared with dedicated gluten binders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="218"/>
+        <source>%1 contributes through %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="239"/>
+        <source>Provides strong dough-cohesion and heat-set support, with additional elastic support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="240"/>
+        <source>Provides strong dough-cohesion and heat-set support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="242"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion. Elastic support is limited compared with dedicated gluten binders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="244"/>
+        <source>Cereal proteins and starches support heat setting and uncooked dough cohesion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="246"/>
+        <source>Concentrated heat-set protein strengthens the cooked protein network and supports dough cohesion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="249"/>
+        <source>Wheat gluten forms an elastic protein network with cohesive and heat-set support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="252"/>
+        <source>dough cohesion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="254"/>
+        <source>heat-set support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="256"/>
+        <source>elastic support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="258"/>
+        <source>Provides %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="259"/>
+        <source>Contributes structural support at the current inclusion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <source>Whole Egg Powder</source>
+        <translation type="unfinished">Cijelo jaje u prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished">%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <source>Mechanisms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="170"/>
+        <source>Near-neutral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <source>EFFECT: Structure — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <source>Strong support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <source>Moderate support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <source>Strong structural support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <source>Moderate structural support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <source>Structural support</source>
+        <translation type="unfinished">Strukturna podrška</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>MECHANISM: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <source>WHY: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <source>%1 — %2
+%3</source>
+        <translation type="unfinished">%1 — %2
+%3 {1 ?}</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Overall</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="24"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="27"/>
         <source>Contribution</source>
         <translation>Doprinos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="26"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
         <translation>Učinak na vezanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="28"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
         <source>Hardness Effect</source>
         <translation>Učinak na tvrdoću</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="100"/>
+        <source>Aggregate influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="125"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="130"/>
+        <source>This ingredient contributes to the recipe&apos;s total liquid load. The current model calculates structural / Hardness weakening at recipe level and does not uniquely assign the resulting Hardness reduction to this individual liquid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="136"/>
+        <source>Liquid load can open or weaken the finished matrix at recipe level (aggregate effect).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="147"/>
+        <source>Raises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="150"/>
+        <source>EFFECT: Leakage — raises
+
+WHY: %1
+
+CONTEXT: Direction means increases Leakage, not that higher Leakage is desirable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="153"/>
+        <source>EFFECT: Solubility — raises
+
+WHY: %1
+
+ATTRIBUTION: This indicates direction of influence, not whether higher Solubility is better for the current bait objective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="164"/>
+        <source>Oil can adjust Leakage via recipe-level retention / oil terms. The model does not uniquely assign that delta to this ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="195"/>
+        <source>EFFECT: Digestibility — %1
+
+WHY: %2
+
+ATTRIBUTION: Relative Digestibility Index contribution (not % digested).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="212"/>
+        <source>Strong increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="213"/>
+        <source>Moderate increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="214"/>
+        <source>Weak increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="217"/>
+        <source>EFFECT: Fat &amp; Oil Load — %1
+
+WHY: %2
+
+CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Load band decisions use the separate Oil Load intensity signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="275"/>
+        <source>No direct attribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="229"/>
+        <source>This looks like an oil/fat ingredient, but the nutrition fat ledger did not allocate measurable fat grams for this line in the current recipe snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="252"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="30"/>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="253"/>
+        <source>Structure — Heat-set / cohesion mechanisms support the Structure stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
+        <source>Nutrition</source>
+        <translation type="unfinished">Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
+        <source>Nutrition — Its protein/nutritional profile contributes to the Nutrition stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <source>Fat &amp; Oil</source>
+        <translation type="unfinished">Masti &amp; ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
+        <source>Fat &amp; Oil — Its intrinsic lipid content contributes to the Fat &amp; Oil stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
+        <source>Attraction</source>
+        <translation type="unfinished">Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
+        <source>Attraction — Soluble/mobile food signals contribute to the Attraction stage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="277"/>
+        <source>This ingredient can influence Recipe Quality stages, but QVN cannot safely allocate exact Recipe Quality points to it. Stage totals remain recipe-level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="286"/>
+        <source>EFFECT: Recipe Quality stage influence
+
+%1
+
+ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
         <source>Structure Effect</source>
         <translation>Učinak na strukturu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="32"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="35"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Topljivost &amp; potencijal otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="33"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
         <source>Solubility Effect</source>
         <translation>Učinak na topljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="34"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
         <source>Leakage Effect</source>
         <translation>Učinak na otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="36"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="37"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
         <source>Digestibility Effect</source>
         <translation>Učinak na probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="38"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="41"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="39"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="42"/>
         <source>Fat &amp; Oil Effect</source>
         <translation>Učinak na masti i ulje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>Recipe Quality</source>
         <translation>Kvaliteta recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="40"/>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="43"/>
         <source>RQ Effect</source>
         <translation>Učinak na KR</translation>
     </message>
     <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 ml</source>
+        <translation type="unfinished">%1 ml</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
+        <source>%1 g</source>
+        <translation type="unfinished">%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
+        <source>Strong downward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="135"/>
+        <source>Moderate downward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="137"/>
+        <source>Weak downward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="144"/>
+        <source>Raises Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
+        <source>Slightly raises Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="150"/>
+        <source>Strong upward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="152"/>
+        <source>Moderate upward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="154"/>
+        <source>Weak upward influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="161"/>
+        <source>Strong contributor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="163"/>
+        <source>Moderate contributor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="165"/>
+        <source>Weak contributor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="172"/>
+        <source>Near-neutral contributor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="182"/>
+        <source>weak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="184"/>
+        <source>moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="186"/>
+        <source>strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>Weak positive adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="188"/>
+        <source>%1 positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="190"/>
+        <source>%1 negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="241"/>
+        <source>No relevant effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="247"/>
+        <source>No relevant effect on this selected property under the current analysis. This is property-scoped — the ingredient may still contribute nutrition, attraction, digestibility, or other roles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
+        <source>Ingredient knowledge</source>
+        <translation type="unfinished">Znanje o sastojku</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
+        <source>+ %1 additional contributors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="273"/>
+        <source>Why is %1 %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="288"/>
+        <source>Current result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="292"/>
+        <source>Main ingredient contributors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="296"/>
+        <source>What limits Structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="297"/>
+        <source>What limits this result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="302"/>
+        <source>Other influences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="306"/>
+        <source>Mechanisms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
+        <source>Interpretation</source>
+        <translation type="unfinished">Tumačenje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
+        <source>Attribution note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
+        <source>Confidence: %1%</source>
+        <translation type="unfinished">Pouzdanost: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
+        <source>Metric explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="333"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="212"/>
         <source>Close</source>
         <translation>Zatvori</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <source>Ingredient binding intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <source>Weighted binding intelligence from formulation ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <source>Structural group mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <source>Binder, cereal and fibre structural mass share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <source>Egg system support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <source>Aggregate egg-system structural signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <source>Liquid weakening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <source>Dilutive liquids reduce binding retention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <source>Cohesion term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <source>Dry dough cohesion contribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <source>Thermal set term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <source>Heat-set contribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <source>Fresh egg term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <source>Fresh eggs as a dedicated Hardness term.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <source>Liquid softening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <source>Liquids soften the finished firmness estimate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <source>Binding contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <source>Hardness contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <source>Density contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <source>Water-absorption contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <source>Absorption capacity contributes a smaller Structure share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <source>Partial Binding / Hardness weighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <source>Limited density share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <source>Limited water-absorption share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <source>Water-absorption contributes only a small Structure share here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <source>Higher Solubility / more open matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <source>Liquid weakening (via Binding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <source>Below preferred Structure band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <source>Above preferred Structure band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <source>Solubility intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <source>Ingredient solubility intelligence blend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <source>Soluble group share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <source>Mass share of soluble functional groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <source>Liquid / powder soluble contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <source>Liquid and soluble powder contribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <source>Soluble component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <source>Soluble material driving release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <source>Matrix openness</source>
+        <translation type="unfinished">Otvorenost matrice</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <source>Open matrix increases escape potential.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <source>Matrix Integrity / retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <source>Retention reduces washout at recipe level (aggregate influence).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <source>Oil load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <source>Processing bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <source>Processing adjustment on the index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="57"/>
+        <source>Hydrolysed marine/plankton protein and peptide material contributes strongly to the relative Digestibility Index at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="61"/>
+        <source>Hydrolysed marine protein/peptide material is more readily available than intact protein and contributes strongly at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="65"/>
+        <source>Its protein/nutritional profile provides a moderate digestible contribution at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="68"/>
+        <source>High-quality marine protein with strong digestibility support at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="70"/>
+        <source>Provides a moderately digestible protein contribution at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="72"/>
+        <source>Concentrated protein ingredient with strong digestibility support at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="74"/>
+        <source>Provides a small plant/cereal protein contribution at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="75"/>
+        <source>Provides a digestible protein/nutritional contribution at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="83"/>
+        <source>Added oil contributes directly to Fat &amp; Oil Load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="85"/>
+        <source>High intrinsic fat content increases nutritional Fat &amp; Oil Load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="87"/>
+        <source>This birdfood contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="89"/>
+        <source>This marine meal contains a meaningful intrinsic lipid fraction at the current inclusion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="91"/>
+        <source>This soy / soya ingredient contributes intrinsic lipid at the current inclusion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="93"/>
+        <source>Intrinsic ingredient fat contributes to Fat &amp; Oil Load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="97"/>
+        <source>About %1 g fat from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="108"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction and therefore raise washout / release potential at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="110"/>
+        <source>Hydrolysed marine/plankton peptides increase the soluble and mobile fraction of the mix at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="114"/>
+        <source>Predigested fish protein supplies soluble peptides that increase release potential at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="117"/>
+        <source>Hydrolysed marine protein and peptides increase the soluble/mobile fraction and release potential at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="121"/>
+        <source>Soluble yeast compounds contribute mobile food signals and release-active material at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="124"/>
+        <source>Hydrolysed / soluble peptide material increases the soluble-mobile fraction and release potential at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="128"/>
+        <source>Betaine is highly water-soluble, so its inclusion increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="131"/>
+        <source>Soluble/mobile material increases washout and release potential at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="132"/>
+        <source>This ingredient increases the recipe&apos;s soluble/mobile fraction at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <source>Digestibility</source>
+        <translation type="unfinished">Probavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <source>Increases Fat &amp; Oil Load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20853,7 +19922,7 @@ Izvor cilja: %6
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="127"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
         <source>Preferred %1–%2</source>
         <translation>Preferirano %1–%2</translation>
     </message>
@@ -20898,92 +19967,92 @@ Izvor cilja: %6
         <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="257"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="267"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="268"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="275"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="276"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="303"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="304"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="317"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="318"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="335"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="337"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="342"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="372"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="373"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
         <source>Release / Lipid balance</source>
         <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="374"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Recipe improvement</source>
         <translation>Poboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="381"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="383"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="422"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="424"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="437"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="462"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Formulation note</source>
         <translation>Napomena o formulaciji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="608"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="612"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
@@ -21043,12 +20112,12 @@ Izvor cilja: %6
         <translation>Simulacija je prekinuta jer se izvorni recept neočekivano promijenio.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="68"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
         <source>Current %1: %2</source>
         <translation>Trenutno %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="122"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
         <source>Not selected: %1</source>
         <translation>Nije odabrano: %1</translation>
     </message>
@@ -21141,37 +20210,37 @@ Izvor cilja: %6
         <translation>Nema značajne promjene</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
         <source>Predicted change: %1</source>
         <translation>Predviđena promjena: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="179"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
         <source>Fast Release Trade-off</source>
         <translation>Kompromis brzog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="181"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
         <source>Structural Durability Trade-off</source>
         <translation>Kompromis strukturne izdržljivosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="183"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Kompromis ulja / hladne vode</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="185"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
         <source>Nutrition Trade-off</source>
         <translation>Nutritivni kompromis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="187"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Kompromis kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
         <source>Formulation Trade-off</source>
         <translation>Kompromis formulacije</translation>
     </message>
@@ -21810,7 +20879,7 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Selected preservation target already met.</source>
         <translation>Odabrani cilj konzerviranja već je postignut.</translation>
     </message>
@@ -21886,38 +20955,38 @@ Cijene se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translati
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="84"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="82"/>
         <source>Preservation target support</source>
         <translation>Podrška cilju konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Missing preservation ingredient:</source>
         <translation>Nedostaje sastojak za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="85"/>
         <source>replaces</source>
         <translation>zamjenjuje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="86"/>
         <source>net liquid increases</source>
         <translation>neto tekućina raste</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="87"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamjena tekućih jaja je preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="90"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="88"/>
         <source>bait-performance score.</source>
         <translation>ocjena performansi mamca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="91"/>
+        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="89"/>
         <source>score-safe</source>
         <translation>sigurno za ocjenu</translation>
     </message>
@@ -22110,6 +21179,61 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
         <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="368"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Ažuriranje cijena… %1 / %2 — %3</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Price check complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
+        <source>Checked: %1</source>
+        <translation type="unfinished">Provjereno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
+        <source>No change: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="214"/>
+        <source>Price changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="215"/>
+        <source>Evidence required: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="216"/>
+        <source>Needs review: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="217"/>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="218"/>
+        <source>Currency mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="219"/>
+        <source>Checked successfully: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="220"/>
+        <source>Other: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="221"/>
+        <source>Cancelled / not checked: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -22360,24 +21484,125 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="814"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="816"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="66"/>
+        <source>The supplier price uses %1, while your QVN Inventory uses %2. Price conversion is not performed automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="91"/>
+        <source>A price check is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="100"/>
+        <source>Enter a package size before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="818"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
     <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="134"/>
+        <source>Confirm the supplier currency before applying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="822"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="146"/>
+        <source>Apply supplier price?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
+        <source>Supplier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
+        <source>Product: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="158"/>
+        <source>Package: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="159"/>
+        <source>Variant: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
+        <source>Supplier price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
+        <source>Normalized: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="172"/>
+        <source>Current Inventory cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="174"/>
+        <source>New Inventory cost: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="181"/>
+        <source>Difference: %1%</source>
+        <translation type="unfinished">Razlika: %1%</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="183"/>
+        <source>Source: Manual entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="220"/>
+        <source> (unavailable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="239"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
+        <source>Applied</source>
+        <translation type="unfinished">Primijenjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
+        <source>Price could not be determined automatically. (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -22622,7 +21847,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="307"/>
         <source>Difference: %1%2%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Razlika: %1%2%</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceStatusPresenter.cpp" line="313"/>
@@ -23320,7 +22545,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -23333,7 +22558,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="85"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="137"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="139"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23352,7 +22577,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="86"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="141"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
@@ -23363,7 +22588,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="149"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
@@ -23403,7 +22628,7 @@ Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="204"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="456"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="470"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
@@ -23532,144 +22757,194 @@ Promijenite filtre ili raspon datuma.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="95"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="96"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="97"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="98"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="103"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="105"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="143"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="145"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="147"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="151"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="152"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="153"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="155"/>
         <source>This Year</source>
         <translation>Ova godina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="154"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="156"/>
         <source>Clear</source>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="200"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="202"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="545"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="205"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="207"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="209"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="211"/>
+        <source>Export label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="215"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="551"/>
+        <source>Export as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="216"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="552"/>
+        <source>Export as PNG…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="219"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="213"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="223"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="217"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="227"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="221"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="231"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="225"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="229"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="239"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="233"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="234"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="244"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="235"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="245"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="236"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="246"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="573"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="595"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <source>Export Lot Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="549"/>
+        <source>View Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="634"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="656"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="576"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="637"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="598"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="659"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="621"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="697"/>
+        <source>Select a production run first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="700"/>
+        <source>Save Lot Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="709"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="716"/>
+        <source>Export failed</source>
+        <translation type="unfinished">Izvoz nije uspio</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="710"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="717"/>
+        <source>Could not write the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="733"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="622"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="734"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="735"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="624"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="736"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="625"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="737"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -23688,24 +22963,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="627"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="739"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="628"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="740"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="630"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="742"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -23722,12 +22997,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="632"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="744"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="633"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="745"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -23738,12 +23013,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="635"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="747"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="636"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="748"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -23752,36 +23027,36 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="639"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="751"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="640"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="752"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="642"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="754"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="643"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="755"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="645"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="757"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="646"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="758"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
@@ -23789,41 +23064,81 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="70"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="273"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="620"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="732"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="274"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="318"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="332"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="326"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="374"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="340"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="451"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli pojedinosti sustava jaja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="453"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="467"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="465"/>
+        <location filename="../src/production/ui/ProductionLogTab.cpp" line="479"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli zabilježene povratne informacije iz proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <source>Quorvane</source>
+        <translation type="unfinished">Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <source>LOT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <source>Recipe: %1</source>
+        <translation type="unfinished">Recept: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <source>Version: %1</source>
+        <translation type="unfinished">Verzija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <source>Batch weight: %1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <source>Produced at: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <source>Operator: %1</source>
+        <translation type="unfinished">Operater: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <source>Authorized Signature</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -24563,550 +23878,6 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
 </context>
 <context>
-    <name>ProductionSheetBuilder</name>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
-        <source>Quorvane</source>
-        <translation>Quorvane</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
-        <source>Production Sheet</source>
-        <translation>Proizvodni list</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
-        <source>Bait type: %1</source>
-        <translation>Vrsta mamca: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
-        <source>Version: %1</source>
-        <translation>Verzija: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
-        <source>Generated: %1</source>
-        <translation>Izrađeno: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
-        <source>Batch size: %1 kg</source>
-        <translation>Veličina proizvodne serije: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
-        <source>Summary</source>
-        <translation>Sažetak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
-        <source>Bait type</source>
-        <translation>Vrsta mamca</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
-        <source>Eggs total</source>
-        <translation>Ukupno jaja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
-        <source>Extra water total</source>
-        <translation>Ukupno dodatne vode</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
-        <source>Total dry mix</source>
-        <translation>Ukupna suha smjesa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
-        <source>Total liquids</source>
-        <translation>Ukupno tekućina</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
-        <source>Estimated wet mass</source>
-        <translation>Procijenjena mokra masa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
-        <source>Estimated finished mass</source>
-        <translation>Procijenjena gotova masa</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
-        <source>Shelf life</source>
-        <translation>Rok trajanja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
-        <source>Hookbait Performance</source>
-        <translation>Performanse mamca za udicu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
-        <source>Type</source>
-        <translation>Vrsta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
-        <source>Relative lift support</source>
-        <translation>Relativna podrška uzgonu</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
-        <source>Buoyancy tendency</source>
-        <translation>Sklonost plovnosti</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
-        <source>Physics confidence</source>
-        <translation>Fizikalna pouzdanost</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
-        <source>Physics evidence</source>
-        <translation>Fizikalni dokazi</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
-        <source>Target compatibility</source>
-        <translation>Usklađenost s ciljem</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
-        <source>Model limitations</source>
-        <translation>Ograničenja modela</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
-        <source>Recipe Character</source>
-        <translation>Karakter recepta</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
-        <source>Primary character</source>
-        <translation>Primarni karakter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
-        <source>Supporting</source>
-        <translation>Podržavajuće</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
-        <source>Accent</source>
-        <translation>Naglasak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
-        <source>Functional Context</source>
-        <translation>Funkcionalni kontekst</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
-        <source>Character Clarity</source>
-        <translation>Jasnoća karaktera</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
-        <source>Character Complexity</source>
-        <translation>Složenost karaktera</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
-        <source>Character Confidence</source>
-        <translation>Pouzdanost karaktera</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
-        <source>Base evidence coverage</source>
-        <translation>Pokrivenost osnovnim dokazima</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
-        <source>Sensory evidence coverage</source>
-        <translation>Pokrivenost osjetilnim dokazima</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
-        <source>Functional evidence coverage</source>
-        <translation>Pokrivenost funkcionalnim dokazima</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
-        <source>Evidence and Limitations</source>
-        <translation>Dokazi i ograničenja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
-        <source>Egg system</source>
-        <translation>Sustav jaja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
-        <source>Notes:</source>
-        <translation>Bilješke:</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
-        <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation>Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
-    </message>
-</context>
-<context>
-    <name>ProductionSheetWorkbook</name>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="60"/>
-        <source>No notes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="79"/>
-        <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe Summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
-        <source>Recipe type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
-        <source>Dry mix total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
-        <source>Liquid ingredients</source>
-        <translation>Tekući sastojci</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
-        <source>Eggs per kg</source>
-        <translation>Jaja po kg</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
-        <source>Eggs total (batch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
-        <source>Extra water ml/kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
-        <source>Extra water total</source>
-        <translation>Ukupno dodatne vode</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <source>Wet dough mass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
-        <source>Finished bait mass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="104"/>
-        <source>Yield %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
-        <source>Rolling hydration %</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
-        <source>Hydration interpretation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
-        <source>Total cost per kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
-        <source>Batch cost</source>
-        <translation>Trošak proizvodne serije</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Unit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
-        <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
-        <source>Nutrition</source>
-        <translation>Prehrana</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Dry Mix Nutrition</source>
-        <translation>Prehrana suhe smjese</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
-        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
-        <source>Protein %</source>
-        <translation>Proteini %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
-        <source>Fat %</source>
-        <translation>Masti %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="115"/>
-        <source>Fiber %</source>
-        <translation>Vlakna %</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Finished Bait Nutrition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
-        <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
-        <source>Protein % </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
-        <source>Fat % </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
-        <source>Fiber % </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Shelf Life</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Drying profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="122"/>
-        <source>Residual moisture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
-        <source>Estimated shelf life</source>
-        <translation>Procijenjeni rok trajanja</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
-        <source>Spoilage risk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Shelf-stable score</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
-        <source>Not available</source>
-        <translation>Nije dostupno</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
-        <source>Behaviour</source>
-        <translation>Ponašanje</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
-        <source>Breakdown speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="129"/>
-        <source>Leakage profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
-        <source>Hardness</source>
-        <translation>Tvrdoća</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
-        <source>Cold water suitability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <source>Summer stability</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
-        <source>Rolling behaviour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <source>Band</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
-        <source>Data Confidence</source>
-        <translation>Pouzdanost podataka</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Summary</source>
-        <translation>Sažetak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="138"/>
-        <source>Methodology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="140"/>
-        <source>Data gap</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="141"/>
-        <source>Carp Attraction score</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="142"/>
-        <source>Bait style / DNA classification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="211"/>
-        <source>Version %1  •  %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Production Approved</source>
-        <translation>Odobreno za proizvodnju</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="213"/>
-        <source>Draft</source>
-        <translation>Nacrt</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="215"/>
-        <source>Generated:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <source>Batch size (kg):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="219"/>
-        <source>Scale factor:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Ingredient</source>
-        <translation>Sastojak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Base (g)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Scaled (g)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="222"/>
-        <source>Cost</source>
-        <translation>Trošak</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="236"/>
-        <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="241"/>
-        <source>Total Cost/kg:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="242"/>
-        <source>Batch Cost:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="247"/>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="248"/>
-        <source>Incomplete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="250"/>
-        <source>Hydration %:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="264"/>
-        <source>Recipe Notes</source>
-        <translation>Bilješke recepta</translation>
-    </message>
-</context>
-<context>
     <name>ProfileUsageScan</name>
     <message>
         <location filename="../src/reference/ProfileUsageScan.cpp" line="69"/>
@@ -25215,137 +23986,189 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
 <context>
     <name>PropertyMetricSemantics</name>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="114"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
+        <source>Very Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
+        <source>Low</source>
+        <translation type="unfinished">Nisko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
+        <source>Moderate</source>
+        <translation type="unfinished">Umjereno</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
+        <source>High</source>
+        <translation type="unfinished">Visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
+        <source>Very High</source>
+        <translation type="unfinished">Vrlo visoko</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
+        <source>Very Soft</source>
+        <translation type="unfinished">Vrlo mekano</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
+        <source>Soft</source>
+        <translation type="unfinished">Mekano</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
+        <source>Medium</source>
+        <translation type="unfinished">Srednje</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
+        <source>Firm</source>
+        <translation type="unfinished">Čvrsto</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
+        <source>Hard</source>
+        <translation type="unfinished">Tvrdo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
+        <source>Very Hard</source>
+        <translation type="unfinished">Vrlo tvrdo</translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
         <source>Normal Food Boilie</source>
         <translation>Uobičajeni hranidbeni boili</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="116"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="119"/>
         <source>Durable Hookbait</source>
         <translation>Izdržljivi mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="118"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="121"/>
         <source>Fast Release</source>
         <translation>Brzo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>Below preferred range</source>
         <translation>Ispod preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="184"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="187"/>
         <source>%1: Below preferred range</source>
         <translation>%1: ispod preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>Within preferred range</source>
         <translation>Unutar preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="186"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="189"/>
         <source>%1: Within preferred range</source>
         <translation>%1: unutar preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>Above preferred range</source>
         <translation>Iznad preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="188"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="191"/>
         <source>%1: Above preferred range</source>
         <translation>%1: iznad preferiranog raspona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="190"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="193"/>
         <source>Target depends on bait objective</source>
         <translation>Cilj ovisi o namjeni mamca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="192"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="195"/>
         <source>Preferred range not yet calibrated</source>
         <translation>Preferirani raspon još nije kalibriran</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="212"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="215"/>
         <source>Above preferred range — already strong for this target</source>
         <translation>Iznad preferiranog raspona — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="216"/>
         <source>Above preferred range for %1 — already strong for this target</source>
         <translation>Iznad preferiranog raspona za %1 — već snažno za ovaj cilj</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="221"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="224"/>
         <source>Preferred range for %1: %2–%3</source>
         <translation>Preferirani raspon za %1: %2–%3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="230"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="233"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Pokazuje čvrstoću mamca nakon stvrdnjavanja. Veće vrijednosti znače tvrđi mamac, ne nužno bolje performanse. Tvrdoća nije isto što i vezanje; stvrdnjavanje toplinom i ponašanje matrice procjenjuju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="235"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="238"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
         <translation>Pokazuje koheziju matrice. Veće vrijednosti znače jače vezan mamac, ne automatski bolji. Vrlo jako vezanje ne znači automatski maksimalnu strukturu ili maksimalnu tvrdoću.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="239"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="242"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
         <translation>Pokazuje strukturnu zatvorenost matrice mamca. Veće vrijednosti znače jaču / zatvoreniju strukturu, a ne ocjenu kvalitete ili školsku ocjenu. Struktura objedinjuje vezanje, tvrdoću, gustoću, upijanje vode i zatvorenost matrice — nije izravan zbroj oznaka jačine veziva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="244"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="247"/>
         <source>Indicates soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective.</source>
         <translation>Pokazuje potencijal topljivosti / otpuštanja. Veće vrijednosti znače veći potencijal otpuštanja. Preferirana razina ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="251"/>
         <source>Indicates predicted escape of mobile material through the bait matrix. Higher values mean faster or greater release.</source>
         <translation>Pokazuje predviđeni izlazak pokretnog materijala kroz matricu mamca. Veće vrijednosti znače brže ili veće otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="255"/>
         <source>Fat &amp; Oil Load measures formulation-level lipid pressure from the dry mix (intrinsic oils/fats in meals and powders, plus any added oils). It is a different ledger from nutrition Fat % on the Dry Mix or Finished Bait cards. Intensity recommendations use Oil Load, not nutrition Fat % alone. Higher values mean greater lipid pressure, not automatically better performance.</source>
         <translation>Opterećenje mastima i uljem mjeri lipidni pritisak na razini formulacije iz suhe smjese (vlastita ulja/masti u brašnima i praškovima te dodana ulja). To je drugačija evidencija od nutritivnog postotka masti na karticama suhe smjese ili gotovog mamca. Preporuke intenziteta koriste opterećenje uljem, a ne samo nutritivni postotak masti. Veće vrijednosti znače veći lipidni pritisak, ne automatski bolje performanse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="258"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="261"/>
         <source>Relative digestibility index — not a measured digestion percentage.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
         <source>Target depends on bait objective.</source>
         <translation>Cilj ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="268"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="271"/>
         <source>Preferred range not yet calibrated for this bait type.</source>
         <translation>Preferirani raspon još nije kalibriran za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="272"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="275"/>
         <source>Above the preferred range means stronger than the current bait target — not automatically a defect. Intensity and preferred range are separate concepts.</source>
         <translation>Iznad preferiranog raspona znači jače od trenutnog cilja mamca — ne automatski nedostatak. Intenzitet i preferirani raspon odvojeni su pojmovi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
+        <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="282"/>
         <source>Suitability is separate from the measured intensity.</source>
         <translation>Prikladnost je odvojena od izmjerenog intenziteta.</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::Text</name>
-    <message>
-        <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="153"/>
-        <source>Ingredient knowledge</source>
-        <translation>Znanje o sastojku</translation>
     </message>
 </context>
 <context>
@@ -25533,143 +24356,143 @@ Ipak nastaviti?</translation>
         <translation>Preporučena radnja: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="86"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
         <source>Available</source>
         <translation>Dostupno</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="89"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
         <source>Exact match available</source>
         <translation>Dostupno točno podudaranje</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="92"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
         <source>Strong identity candidate</source>
         <translation>Snažan kandidat identiteta</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="95"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
         <source>Comparable profiles available</source>
         <translation>Dostupni usporedivi profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="98"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
         <source>Ambiguous</source>
         <translation>Dvosmisleno</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="101"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
         <source>Insufficient data</source>
         <translation>Nedovoljno podataka</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="104"/>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="132"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="135"/>
         <source>No safe match</source>
         <translation>Nema sigurnog podudaranja</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="107"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
         <source>Already mapped</source>
         <translation>Već mapirano</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="110"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="113"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="120"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="123"/>
         <source>Exact catalog identity</source>
         <translation>Točan identitet u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="122"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="125"/>
         <source>Exact alias identity</source>
         <translation>Točan identitet prema aliasu</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="124"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="127"/>
         <source>Strong catalog identity</source>
         <translation>Snažan identitet u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="126"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="129"/>
         <source>Comparable reference profile</source>
         <translation>Usporediv referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="128"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="131"/>
         <source>Review required</source>
         <translation>Potreban pregled</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="139"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="142"/>
         <source>Very high</source>
         <translation>Vrlo visoko</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="141"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="144"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="143"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="146"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="145"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="148"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="149"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="152"/>
         <source>Below threshold</source>
         <translation>Ispod praga</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="159"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="162"/>
         <source>Suggestion: %1</source>
         <translation>Prijedlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="161"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
         <source>%1. Confidence %2 (%3).</source>
         <translation>%1. Pouzdanost %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="163"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="166"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="164"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="167"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="168"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="171"/>
         <source>Conflicts: %1</source>
         <translation>Sukobi: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="170"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
         <source>Missing data: %1</source>
         <translation>Nedostajući podaci: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="173"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
         <source>Limitations: %1</source>
         <translation>Ograničenja: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="176"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="179"/>
         <source>Nutrition coverage %1 · similarity %2 · Amino coverage %3 · similarity %4</source>
         <translation>Pokrivenost prehrane %1 · sličnost %2 · pokrivenost aminokiselina %3 · sličnost %4</translation>
     </message>
     <message>
-        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="181"/>
+        <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="184"/>
         <source>This product is not proven identical to the catalog ingredient. A reference profile only borrows selected analytical fields.</source>
         <translation>Nije dokazano da je ovaj proizvod identičan sastojku iz kataloga. Referentni profil posuđuje samo odabrana analitička polja.</translation>
     </message>
@@ -25767,6 +24590,196 @@ Ipak nastaviti?</translation>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="537"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Provjerite traku fizike namakanja (plovnost / gustoća / ravnoteža) kako biste vidjeli kako se ravnoteža mijenja nakon ulaska vode.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
+        <source>Quorvane</source>
+        <translation type="unfinished">Quorvane</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
+        <source>Production Sheet</source>
+        <translation type="unfinished">Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
+        <source>Bait type: %1</source>
+        <translation type="unfinished">Vrsta mamca: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
+        <source>Version: %1</source>
+        <translation type="unfinished">Verzija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
+        <source>Generated: %1</source>
+        <translation type="unfinished">Izrađeno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
+        <source>Batch size: %1 kg</source>
+        <translation type="unfinished">Veličina proizvodne serije: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
+        <source>Summary</source>
+        <translation type="unfinished">Sažetak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <source>Bait type</source>
+        <translation type="unfinished">Vrsta mamca</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <source>Eggs total</source>
+        <translation type="unfinished">Ukupno jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <source>Extra water total</source>
+        <translation type="unfinished">Ukupno dodatne vode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <source>Total dry mix</source>
+        <translation type="unfinished">Ukupna suha smjesa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
+        <source>Total liquids</source>
+        <translation type="unfinished">Ukupno tekućina</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
+        <source>Estimated wet mass</source>
+        <translation type="unfinished">Procijenjena mokra masa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <source>Estimated finished mass</source>
+        <translation type="unfinished">Procijenjena gotova masa</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <source>Shelf life</source>
+        <translation type="unfinished">Rok trajanja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <source>Hookbait Performance</source>
+        <translation type="unfinished">Performanse mamca za udicu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <source>Type</source>
+        <translation type="unfinished">Vrsta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Relative lift support</source>
+        <translation type="unfinished">Relativna podrška uzgonu</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Buoyancy tendency</source>
+        <translation type="unfinished">Sklonost plovnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Physics confidence</source>
+        <translation type="unfinished">Fizikalna pouzdanost</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <source>Physics evidence</source>
+        <translation type="unfinished">Fizikalni dokazi</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Target compatibility</source>
+        <translation type="unfinished">Usklađenost s ciljem</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <source>Model limitations</source>
+        <translation type="unfinished">Ograničenja modela</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <source>Recipe Character</source>
+        <translation type="unfinished">Karakter recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <source>Primary character</source>
+        <translation type="unfinished">Primarni karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <source>Supporting</source>
+        <translation type="unfinished">Podržavajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <source>Accent</source>
+        <translation type="unfinished">Naglasak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
+        <source>Functional Context</source>
+        <translation type="unfinished">Funkcionalni kontekst</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
+        <source>Character Clarity</source>
+        <translation type="unfinished">Jasnoća karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
+        <source>Character Complexity</source>
+        <translation type="unfinished">Složenost karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <source>Character Confidence</source>
+        <translation type="unfinished">Pouzdanost karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <source>Base evidence coverage</source>
+        <translation type="unfinished">Pokrivenost osnovnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <source>Sensory evidence coverage</source>
+        <translation type="unfinished">Pokrivenost osjetilnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <source>Functional evidence coverage</source>
+        <translation type="unfinished">Pokrivenost funkcionalnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <source>Evidence and Limitations</source>
+        <translation type="unfinished">Dokazi i ograničenja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <source>Egg system</source>
+        <translation type="unfinished">Sustav jaja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
+        <source>Notes:</source>
+        <translation type="unfinished">Bilješke:</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
+        <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
+        <translation type="unfinished">Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
     </message>
 </context>
 <context>
@@ -27058,18 +26071,18 @@ Ipak nastaviti?</translation>
         <translation>Ova promjena uklanja %1% ovog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="192"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="201"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Ova promjena utječe na jedan od glavnih sastojaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Ovaj sastojak trenutno je među pet najvećih suhih komponenti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
         <source>This replacement changes the ingredient family from %1 to %2.</source>
         <translation>Ova zamjena mijenja obitelj sastojka iz %1 u %2.</translation>
     </message>
@@ -27122,102 +26135,102 @@ Ipak nastaviti?</translation>
         <translation>Kontrolirana analiza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="141"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
         <source>View performance breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj učinak sastojka…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
         <source>View functional systems</source>
         <translation>Prikaži funkcionalne sustave</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
         <source>View amino intelligence</source>
         <translation>Prikaži analizu aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
         <source>Open optimizer preview</source>
         <translation>Otvori pregled optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
         <source>View improvement advice</source>
         <translation>Prikaži savjete za poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
         <source>Review recipe</source>
         <translation>Pregledaj recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
         <source>No direct action</source>
         <translation>Nema izravne radnje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
         <source>Previewed</source>
         <translation>Pregledano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
         <source>Controlled analysis completed</source>
         <translation>Kontrolirana analiza dovršena</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
         <source>Applied</source>
         <translation>Primijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="158"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
         <source>Dismissed</source>
         <translation>Odbačeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="159"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
         <source>Not investigated</source>
         <translation>Nije istraženo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
         <source>Low confidence</source>
         <translation>Niska pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
         <source>Medium confidence</source>
         <translation>Srednja pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
         <source>High confidence</source>
         <translation>Visoka pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
         <source>Unknown confidence</source>
         <translation>Nepoznata pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="176"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
         <source>Expected effect not quantified</source>
         <translation>Očekivani učinak nije kvantificiran</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
         <source>Measured benefit: %1 points</source>
         <translation>Izmjerena korist: %1 bodova</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Očekivana korist: %1–%2 bodova</translation>
     </message>
@@ -28502,13 +27515,354 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="277"/>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="111"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="81"/>
+        <source>Base mix is not 1000 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="82"/>
+        <source>The dry lines add up to %1 g instead of 1000 g; the analysis rescales them, so it may not describe the amounts entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="86"/>
+        <source>Correct the amounts so that the dry lines add up to 1000 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="92"/>
+        <source>Unresolved ingredient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="93"/>
+        <source>%1 ingredient(s) representing %2% of the mix are not fully resolved to catalog data. Related analysis may rely on defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="97"/>
+        <source>Link custom rows to catalog ingredients or complete their data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="104"/>
+        <source>Neutral intelligence defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="105"/>
+        <source>%1 ingredient(s) representing %2% of the mix use neutral functional defaults. Structure and digestibility explanations are therefore less certain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="109"/>
+        <source>Ensure ingredients exist in the intelligence database or catalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="115"/>
+        <source>Missing amino profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="116"/>
+        <source>Little or no usable amino-profile coverage is available for protein-contributing ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="118"/>
+        <source>Add amino profiles for major protein ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="121"/>
+        <source>Partial amino coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="122"/>
+        <source>Amino data coverage is %1%. Limiting-amino conclusions are provisional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="124"/>
+        <source>Improve amino profiles for the largest protein sources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="128"/>
+        <source>Low-confidence amino source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="129"/>
+        <source>Amino sources rely heavily on estimates or bucket fallbacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="130"/>
+        <source>Prefer measured or referenced amino data for key proteins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="134"/>
+        <source>Missing macro fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="135"/>
+        <source>Some ingredients lack protein, fat, or fiber values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="136"/>
+        <source>Complete macro fields for major dry ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="142"/>
+        <source>Missing buoyancy data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="143"/>
+        <source>Little explicit buoyancy-factor data is available for this hookbait. Lift analysis may use estimates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="145"/>
+        <source>Set explicit buoyancy factors on lift-relevant ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="148"/>
+        <source>Estimated buoyancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="149"/>
+        <source>Only part of the mix has explicit buoyancy factors; remaining lift behaviour may be estimated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="152"/>
+        <source>Add explicit buoyancy factors where hookbait lift matters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="156"/>
+        <source>Missing density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="157"/>
+        <source>Density is unavailable for a substantial share of the mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="158"/>
+        <source>Add density values for major dry ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="165"/>
+        <source>Duplicate ingredient identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="166"/>
+        <source>The same ingredient identity appears more than once. Evidence counts are de-duplicated; mass remains additive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="168"/>
+        <source>Merge duplicate rows if they were not intentional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="172"/>
+        <source>Missing usage purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="173"/>
+        <source>No boilie usage purpose is set. Context advice may be less specific.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="174"/>
+        <source>Set Feeding boilie, Hookbait, or Hard hookbait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="179"/>
+        <source>Water-only hydration metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="180"/>
+        <source>This recipe uses water instead of eggs for hydration. This affects preparation interpretation but is not a performance score factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="182"/>
+        <source>Confirm water-only hydration is intentional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="187"/>
+        <source>Reference Profile unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="188"/>
+        <source>A reference profile is selected but unavailable. This is advisory and does not change headline performance scores.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="190"/>
+        <source>Clear or re-select a valid reference profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="205"/>
+        <source>Full catalog recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="206"/>
+        <source>100% of positive recipe mass resolves to catalog ingredients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="210"/>
+        <source>Complete macro coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="211"/>
+        <source>Protein, fat, and fiber fields are available across nearly all mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="215"/>
+        <source>High amino-profile coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="216"/>
+        <source>Amino coverage and source confidence are strong for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="219"/>
+        <source>Referenced amino sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="220"/>
+        <source>Major protein amino data includes source references.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="223"/>
+        <source>Explicit buoyancy coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="224"/>
+        <source>Most of the mix carries explicit buoyancy factors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="227"/>
+        <source>No neutral intelligence fallbacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="228"/>
+        <source>All positive-mass ingredients have intelligence entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="232"/>
+        <source>Strong Functional Systems evidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="233"/>
+        <source>Functional Systems overall evidence confidence is high.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="239"/>
+        <source>Complete preparation metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="240"/>
+        <source>Bait type and preparation context fields are populated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/analysis/metrics/RecipeConfidenceRules.cpp" line="292"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="47"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="114"/>
         <source>Recipe Confidence</source>
         <translation>Pouzdanost recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="112"/>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
+        <source>%1 — %2%</source>
+        <translation type="unfinished">%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
+        <source>Confidence reflects data completeness and evidence quality, not predicted fishing success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
+        <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
+        <source>Methodology: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="59"/>
+        <source>Analysis reliability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="62"/>
+        <source>- %1: %2% (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="68"/>
+        <source>- %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="73"/>
+        <source>Data strengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="82"/>
+        <source>Data gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="90"/>
+        <source>  (%1 g affected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="115"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -28516,43 +27870,218 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
 <context>
     <name>RecipeDiagnosis</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="50"/>
+        <source>Recommended action is available. It has not been applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="78"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="129"/>
+        <source>Solubility</source>
+        <translation type="unfinished">Topljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="87"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="137"/>
+        <source>Energy</source>
+        <translation type="unfinished">Energija</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="89"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="105"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="528"/>
+        <source>Protein quality</source>
+        <translation type="unfinished">Kvaliteta proteina</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="91"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="109"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="70"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="116"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="114"/>
+        <source>No recommended adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
+        <source>The current analysis has no actionable recommendation to display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="74"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="110"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="117"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="111"/>
         <source>Solubility &amp; Release Potential</source>
         <translation>Topljivost &amp; potencijal otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="118"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="80"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="85"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="127"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="112"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="71"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="119"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="76"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="83"/>
+        <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="97"/>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="125"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="50"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="367"/>
+        <source>Informational</source>
+        <translation type="unfinished">Informativno</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="91"/>
+        <source>Nutritional Fat and Oil Load — not a caloric energy value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="95"/>
+        <source>Fat and oil indicators only — not calories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="72"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="115"/>
         <location filename="../src/ui/recipes/MixBalanceWidget.cpp" line="73"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="157"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="165"/>
+        <source>Analysis confidence limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="162"/>
+        <source>Informational amino-coverage magnitude — no approved protein quality target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="172"/>
+        <source>Protein (finished bait)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="174"/>
+        <source>Amino coverage</source>
+        <translation type="unfinished">Pokrivenost aminokiselinama</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="176"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
+        <source>Confidence</source>
+        <translation type="unfinished">Pouzdanost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
+        <source>Limiting amino acid</source>
+        <translation type="unfinished">Ograničavajuća aminokiselina</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="180"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="366"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="368"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="369"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="372"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="531"/>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="533"/>
+        <source>Not enough data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="181"/>
+        <source>Amino coverage informational bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="182"/>
+        <source>Marker shows amino coverage magnitude, not a quality verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="183"/>
+        <source>No calibrated target range is available for this metric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="214"/>
+        <source>Leakage is below the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="217"/>
+        <source>Leakage is within the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="220"/>
+        <source>Very high leakage exceeds the preferred Wafter range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="298"/>
+        <source>Nutritional Fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="303"/>
+        <source>Finished fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="473"/>
+        <source>Predicted hardness is below target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="475"/>
+        <source>Predicted hardness is within target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="477"/>
+        <source>Predicted hardness is above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="558"/>
+        <source>Relative soluble/release potential — not laboratory water solubility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="569"/>
+        <source>Relative digestibility index — not a measured digestion percentage.</source>
+        <translation type="unfinished">Relativni indeks probavljivosti — nije izmjereni postotak probave.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="233"/>
@@ -28595,13 +28124,40 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <source>Mix Balance shows the recipe profile across Structure, Leakage, Digestibility Index and Fat &amp; Oil Load. Colorful segments indicate relative profile level — not an overall pass/fail verdict.</source>
         <translation>Ravnoteža smjese prikazuje profil recepta kroz strukturu, otpuštanje, indeks probavljivosti i opterećenje mastima i uljem. Šareni segmenti označavaju relativnu razinu profila — ne ukupnu ocjenu prolaz/pad.</translation>
     </message>
-</context>
-<context>
-    <name>RecipeDiagnosisMetricRow</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="520"/>
-        <source>Confidence</source>
-        <translation>Pouzdanost</translation>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="56"/>
+        <source>Current: %1</source>
+        <translation type="unfinished">Trenutno: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="64"/>
+        <source>Preferred: %1 or higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="66"/>
+        <source>Target %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="104"/>
+        <source>Moisture / Drying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="139"/>
+        <source>Digestibility</source>
+        <translation type="unfinished">Probavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="174"/>
+        <source>No critical issues detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="175"/>
+        <source>No major diagnostic warning is currently available for this recipe.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -29027,92 +28583,92 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeExplainability</name>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="29"/>
         <source>Attraction-focused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="30"/>
         <source>Nutritional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="31"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="32"/>
         <source>Digestibility-focused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="33"/>
         <source>Structure-focused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="34"/>
         <source>Shelf-stable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="35"/>
         <source>Instant response</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="36"/>
         <source>Long-term feed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="37"/>
         <source>High leakage</source>
         <translation>Veliko otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="38"/>
         <source>High oil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="39"/>
         <source>Hookbait technical</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="42"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="40"/>
         <source>Buoyancy-focused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="43"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="41"/>
         <source>Mixed or unclear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="52"/>
         <source>Primary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="53"/>
         <source>Secondary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="54"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="57"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="55"/>
         <source>Evidence needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="58"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainability.cpp" line="56"/>
         <source>Not recommended</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29155,166 +28711,166 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="81"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="82"/>
         <source>Primary strategy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="95"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
         <source>%1 is %2 in this recipe.</source>
         <translation>%1: %2 u ovom receptu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="96"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="98"/>
         <source>Strength: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="110"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="112"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="31"/>
         <source>Primary limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="111"/>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="288"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="113"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
         <source>No single dominant limitation was identified with the available evidence.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="121"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="123"/>
         <source>%1 is strong but expression is %2, which may limit how the system presents in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="124"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
         <source>%1 is assessed as %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="126"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="129"/>
         <source>Primary limitation: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="146"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="149"/>
         <source>%1 %2 %3 (%4).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="152"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="155"/>
         <source>How %1 relates to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="176"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="179"/>
         <source>A documented ingredient relationship was detected (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="177"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 — %2. {1 ?}</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="180"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="183"/>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityConsistency.cpp" line="127"/>
         <source>Evidence status: experimental.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="182"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="186"/>
         <source>Interaction: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="207"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="211"/>
         <source>See suggestion %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="210"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="215"/>
         <source>Qualification: leakage/release expression is restricted, so increasing soluble attraction may not fully express without addressing matrix release constraints.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="213"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="218"/>
         <source>%1 recommendation: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="227"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="232"/>
         <source>Trade-off: %1</source>
         <translation>Kompromis: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="240"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="245"/>
         <source>Functional systems uncertainty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="243"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
         <source>Interaction uncertainty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="247"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="252"/>
         <source>Finished protein coverage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="248"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="253"/>
         <source>Finished protein coverage is below 0.5 (%1), limiting nutritional certainty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="254"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="259"/>
         <source>Preservation metadata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="255"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="260"/>
         <source>Preservation metadata appears limited; shelf-life interpretation should be treated cautiously.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="265"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="270"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="38"/>
         <source>Reference profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="266"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="271"/>
         <source>Assigned reference profile %1 is usable for comparison context.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="276"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
         <source>This recipe is explained primarily as %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="281"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="286"/>
         <source>Strongest systems in evidence: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="284"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="290"/>
         <source>Primary limitation centers on %1 (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="291"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="297"/>
         <source>Primary recommendation: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="293"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="299"/>
         <source>Overall explanatory confidence is approximately %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="498"/>
+        <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
         <source>Executive summary</source>
@@ -29343,111 +28899,111 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="79"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="80"/>
         <source>Evidence coverage: %1 provides stronger evidence coverage (%2 / %3) than %4 (%5 / %6).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="84"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="85"/>
         <source>Evidence coverage: %1 — %2 (%3); %4 — %5 (%6).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="92"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
-        <source>Recipe A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="93"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="146"/>
+        <source>Recipe A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="94"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="147"/>
         <source>Recipe B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="107"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="111"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="112"/>
         <source>Strongest capability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="116"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="384"/>
         <source>Main limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="33"/>
         <source>Cross-system effects</source>
         <translation>Učinci među sustavima</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="119"/>
         <source>Interactions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="120"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
         <source>Ingredient roles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="122"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="36"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="123"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="124"/>
         <source>Reference profile fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="132"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
         <source>Comparison explains differences only; it does not rank recipes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="133"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="134"/>
         <source>Current evidence label: live Insights.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="144"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="145"/>
         <source>Compare Explanation (current evidence)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="105"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="110"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="121"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="139"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="141"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -29626,7 +29182,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="30"/>
         <source>10–30 g/kg</source>
         <translation type="unfinished"></translation>
@@ -29652,7 +29208,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="212"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
         <source>Strengthen nutritional profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29667,52 +29223,52 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="31"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="34"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
         <source>Why this amount?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
         <source>Recipe impact:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="46"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
         <source>Very Low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
@@ -29722,10 +29278,24 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="98"/>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="156"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <source>Binding improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="131"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
         <source>Improve soluble attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="132"/>
+        <source>Solubility and hardness improvement options could not be evaluated for this recipe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -29736,18 +29306,20 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="144"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="178"/>
         <source>Reduce oil load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="56"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="145"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
         <source>Fine-tune oil load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
         <source>Review oil load trade-off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29758,7 +29330,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="321"/>
         <source>Stabilize breakdown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29769,25 +29342,30 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="61"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="73"/>
         <source>Improve amino balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <source>Fine-tune amino balance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="97"/>
+        <location filename="../src/advisor/AdviceMerging.cpp" line="108"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="133"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="395"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="402"/>
         <source>Improve Binding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29809,19 +29387,21 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="333"/>
         <source>Increase energy signal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="72"/>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="147"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="149"/>
         <source>Fine-tune energy signal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="67"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
         <source>Reduce Hardness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29843,7 +29423,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="73"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
         <source>Balance buoyancy and leakage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29853,82 +29433,134 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="130"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="131"/>
         <source>Interaction note: this recipe already shows active soluble-attraction ingredient relationships. Adding more soluble hydrolysate may be redundant for attraction balance — verify need before increasing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="136"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="137"/>
         <source>Interaction note: a dense binder relationship is already active. Increasing albumin further may strengthen binder support at the expense of release — consider trade-offs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="140"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="142"/>
         <source>Interaction note: a conflict/redundancy relationship is active among structural ingredients. Review binder balance before adding more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="151"/>
         <source>Interaction note: oil-related dispersion/emulsification support is weak or unevaluable for this recipe. Increasing oil may need matching emulsifying support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="173"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="176"/>
         <source>System note: soluble attraction appears already strong, but release may be restricted. Improving matrix openness or reducing binder density may help expression more than adding another attractor.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="175"/>
+        <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="193"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="33"/>
+        <source>Consider varied egg or marine proteins in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="35"/>
+        <source>Consider marine or milk protein variety in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="37"/>
+        <source>Consider a broader animal protein mix in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="39"/>
+        <source>Consider marine, yeast, or varied protein sources in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="40"/>
+        <source>Consider broader high-quality protein diversity in small steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="45"/>
+        <source>Adding higher-quality protein may improve amino balance, but it can increase cost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="197"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="214"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29943,7 +29575,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>Digestibility appears below balanced range.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29963,6 +29595,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation type="unfinished"></translation>
@@ -29973,122 +29606,227 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="58"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>±5–15 g/kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Egg-source-compatible suggestion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="95"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
         <source>Treat albumin as structural support only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin može ojačati proteinsku matricu i utjecati na rukovanje vlagom, ali ne zamjenjuje cijelo jaje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="104"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
         <source>Suggested physical extra water</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="105"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="107"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
         <source>~%1 ml/kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Voda za rekonstituciju savjetodavna je. Stvarna voda nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
         <source>Mixed egg system</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
         <source>Review preservation and drying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="432"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="110"/>
+        <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="113"/>
+        <source>Oil Load is only slightly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
+        <source>Oil Load remains clearly above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <source>Oil Load remains well above the Moderate intensity band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="169"/>
+        <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="173"/>
+        <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <source>optional consideration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
+        <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
+        <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="190"/>
+        <source>Consider reducing fish oil or high-fat meals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="208"/>
+        <source>about %1–%2 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="239"/>
+        <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="246"/>
+        <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="257"/>
+        <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="272"/>
+        <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="288"/>
+        <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="320"/>
+        <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>Consider fish oil, salmon oil, or hemp oil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <source>+3–8 ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <source>Oil contribution appears low for long-session energy signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="436"/>
         <source>5–10 ml/kg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30109,144 +29847,337 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="396"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="249"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="358"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="403"/>
         <source>about %1 g/kg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="398"/>
-        <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="400"/>
-        <source>Binding appears moderate; review binder balance if liquids are increased.</source>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <source>Hardness improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <source>Solubility improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <source>Soluble / release potential looks weak.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="299"/>
+        <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="307"/>
+        <source>Improve early release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <source>+5–15 g/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <source>Leakage / matrix escape looks low for early attraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
+        <source>Release-control improvement options could not be evaluated for this recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="343"/>
+        <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="349"/>
+        <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="354"/>
+        <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
+        <source>Breakdown may be too fast for longer sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <source>Binding appears moderate; review binder balance if liquids are increased.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="413"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="420"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="419"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="427"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="207"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="107"/>
+        <source>Review amino balance using a protein source that does not increase hardness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="208"/>
         <source>Test breakdown time first. If breakdown is too fast, add a small amount of neutral structure ingredient rather than strong binders.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="209"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="210"/>
         <source>Adding strong binders can slow release and increase hardness.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="214"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
         <source>Avoid adding more egg-based ingredients; test the finished bait texture and adjust other components instead.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="216"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="219"/>
         <source>Adding more egg-based ingredients can increase density, rubbery texture, and water retention.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="230"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
         <source>Fix broken ingredient lines</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="231"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="234"/>
         <source>Review the ingredient table and replace or remove broken lines.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="233"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="236"/>
         <source>Broken ingredient references can make analysis, costing, and production quantities unreliable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="235"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="238"/>
         <source>No formulation trade-off; this should be fixed before production.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="237"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="240"/>
         <source>This recipe contains ingredient lines that no longer match the catalog.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="241"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
         <source>Review inventory changes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="242"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="245"/>
         <source>Check updated inventory costs and quantities, then accept inventory changes if they are correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="244"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="247"/>
         <source>Outdated inventory snapshots can make recipe cost and production availability inaccurate.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="246"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="249"/>
         <source>Accepting inventory changes updates the recipe baseline for future comparisons.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="250"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="253"/>
         <source>Review egg level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="251"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
         <source>Test the finished bait texture before changing egg level.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="252"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="254"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="260"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
         <source>Review drying profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="261"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="264"/>
         <source>Increase drying time or adjust the drying profile if you need a harder finished bait.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
         <source>Water-retentive recipes may stay softer and may need longer drying for the same final firmness.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="265"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="268"/>
         <source>Longer drying can reduce leakage and make the bait harder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/advisor/WarningListAdvice.cpp" line="266"/>
+        <location filename="../src/advisor/WarningListAdvice.cpp" line="269"/>
         <source>Predicted drying loss is lower than typical for this drying profile.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="142"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="161"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="167"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="237"/>
+        <source>%1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="247"/>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="254"/>
+        <source>Consider adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="261"/>
+        <source>Reduce</source>
+        <translation type="unfinished">Smanji</translation>
     </message>
 </context>
 <context>
@@ -30593,7 +30524,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="172"/>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1
+%2 → %2 {1 ?}</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BehaviourTimeline.cpp" line="174"/>
@@ -32208,9 +32140,51 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Kvaliteta recepta</translation>
     </message>
     <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
+        <source>Close</source>
+        <translation type="unfinished">Zatvori</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
         <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="222"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ovaj recept nije dostupna raščlamba performansi recepta.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="93"/>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="94"/>
+        <source>Show all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="140"/>
+        <source>Recipe A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="143"/>
+        <source>Recipe B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="153"/>
+        <source>Recipe-type difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="171"/>
+        <source>Recipe Performance Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
+        <source>Recipe Performance Breakdown</source>
+        <translation type="unfinished">Raščlamba performansi recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -32430,29 +32404,144 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeScoreContext</name>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="87"/>
+        <source>At display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="88"/>
+        <source>Below display total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="89"/>
+        <source>Total Dry Formulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="90"/>
+        <source>%1 g</source>
+        <translation type="unfinished">%1 g</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="92"/>
+        <source>Percent mode · %1% of dry mix display (%2 g of %3 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="97"/>
+        <source>Sum of all dry table ingredients (%1 g). Distinct from Base Mix, which excludes Egg System dry solids when that accounting mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="101"/>
+        <source>Because the dry total changed, the relative proportions of the remaining ingredients changed as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="105"/>
+        <source>Optimization goal: %1. The overall performance score remains the standard technical score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>attraction</source>
         <translation>privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="106"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
         <source>structure</source>
         <translation>struktura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>digestibility</source>
         <translation>probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="107"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="109"/>
         <source>hardness</source>
         <translation>tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="108"/>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="110"/>
         <source>solubility</source>
         <translation>topljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="112"/>
+        <source>Specialized profile: %1 is emphasized above the balanced technical mid-range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="114"/>
+        <source>Score context</source>
+        <translation type="unfinished">Kontekst ocjene</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="126"/>
+        <source>A: %1 g dry · B: %2 g dry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="131"/>
+        <source>Totals differ by %1 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="132"/>
+        <source>Part of any score difference may result from changed ingredient proportions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="134"/>
+        <source>Dry totals are equivalent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="150"/>
+        <source>Attraction</source>
+        <translation type="unfinished">Privlačnost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="152"/>
+        <source>Structural Robustness</source>
+        <translation type="unfinished">Strukturna otpornost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="154"/>
+        <source>Digestibility</source>
+        <translation type="unfinished">Probavljivost</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="156"/>
+        <source>Hardness</source>
+        <translation type="unfinished">Tvrdoća</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="158"/>
+        <source>High protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="160"/>
+        <source>Shelf stable</source>
+        <translation type="unfinished">Trajan na polici</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="162"/>
+        <source>Freezer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="164"/>
+        <source>None</source>
+        <translation type="unfinished">Ništa</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/RecipeScoreContext.cpp" line="165"/>
+        <source>Balanced</source>
+        <translation type="unfinished">Uravnoteženo</translation>
     </message>
 </context>
 <context>
@@ -33073,278 +33162,386 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <translation>Nema upozorenja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="66"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
         <source>Broken ingredient lines</source>
         <translation>Neispravni retci sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="67"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="68"/>
         <source>This recipe contains one or more ingredient lines that no longer match the ingredient catalog.</source>
         <translation>Ovaj recept sadrži jedan ili više redaka sastojaka koji više ne odgovaraju katalogu sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="69"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
         <source>Review the recipe ingredients and replace or remove broken lines before production.</source>
         <translation>Pregledajte sastojke recepta i zamijenite ili uklonite neispravne retke prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="70"/>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="82"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="71"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="84"/>
         <source>Data</source>
         <translation>Podaci</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="77"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
         <source>Base mix is far from 1000 g</source>
         <translation>Bazni mix daleko je od 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="78"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="79"/>
         <source>The dry lines add up to %1 g instead of 1000 g (%2 % of the basis). The analysis rescales them to 1000 g, so its figures may not describe the amounts entered.</source>
         <translation>Suhi retci zbrajaju se na %1 g umjesto 1000 g (%2 % osnove). Analiza ih preračunava na 1000 g, pa njezine brojke možda ne opisuju unesene količine.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="81"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="83"/>
         <source>Check the amounts for a typing slip and bring the dry lines to 1000 g.</source>
         <translation>Provjerite količine zbog moguće pogreške pri upisu i dovedite suhe retke na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="86"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="88"/>
         <source>Base mix: %1 g</source>
         <translation>Bazni mix: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="90"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="92"/>
         <source>Target: 1000 g</source>
         <translation>Cilj: 1000 g</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="99"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="102"/>
         <source>Inventory data may be outdated</source>
         <translation>Podaci o zalihi možda su zastarjeli</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="101"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
         <source>Inventory costs or quantities may have changed since this recipe was last accepted.</source>
         <translation>Troškovi ili količine zalihe možda su se promijenili otkako je ovaj recept posljednji put prihvaćen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="103"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="106"/>
         <source>Review inventory costs and quantities, then click Accept Inventory Changes.</source>
         <translation>Pregledajte troškove i količine zalihe, a zatim kliknite Prihvati promjene zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="104"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="107"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="110"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
         <source>Recipe version is editable</source>
         <translation>Verzija recepta može se uređivati</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="111"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="114"/>
         <source>This recipe version is still editable and may change before production.</source>
         <translation>Ova verzija recepta još se može uređivati i može se promijeniti prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="112"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="115"/>
         <source>Lock and approve this recipe version only when the formulation is final.</source>
         <translation>Zaključajte i odobrite ovu verziju recepta tek kada je formulacija konačna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="113"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="116"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="118"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
         <source>Cost calculation is incomplete</source>
         <translation>Izračun troška nije potpun</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="119"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
         <source>Some ingredients may be missing inventory cost data.</source>
         <translation>Nekim sastojcima možda nedostaju podaci o trošku zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="120"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="122"/>
         <source>Check inventory costs for all ingredients used in this recipe.</source>
         <translation>Provjerite troškove zalihe za sve sastojke korištene u ovom receptu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="121"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="123"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="129"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
         <source>Recipe warning</source>
         <translation>Upozorenje recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Conflict</source>
         <translation>Sukob</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="131"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
         <source>Ingredient conflict</source>
         <translation>Sukob sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Balance</source>
         <translation>Ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
         <source>Mix balance warning</source>
         <translation>Upozorenje o ravnoteži smjese</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio</source>
         <translation>Omjer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="135"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
         <source>Ratio warning</source>
         <translation>Upozorenje o omjeru</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="139"/>
         <source>Usage</source>
         <translation>Upotreba</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="140"/>
         <source>Usage note</source>
         <translation>Napomena o upotrebi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="138"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="141"/>
         <source>Review this note and adjust the recipe only if it conflicts with your goal.</source>
         <translation>Pregledajte ovu napomenu i prilagodite recept samo ako je u sukobu s vašim ciljem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="185"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="191"/>
         <source>Finished bait</source>
         <translation>Gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="195"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="201"/>
         <source>Finished yield: %1%</source>
         <translation>Gotovi prinos: %1%</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="199"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="205"/>
         <source>Typical target: up to 95% finished yield</source>
         <translation>Uobičajeni cilj: do 95% gotovog prinosa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="204"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="211"/>
         <source>This signal reflects how much wet-dough mass remains after drying — a moisture-retention factor, not added free water.</source>
         <translation>Ovaj signal odražava koliko mase mokrog tijesta ostaje nakon sušenja — čimbenik zadržavanja vlage, a ne dodana slobodna voda.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="208"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="215"/>
         <source>Moisture sources (not Extra Water): %1</source>
         <translation>Izvori vlage (ne dodatna voda): %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="210"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="218"/>
         <source>Retention factors: %1</source>
         <translation>Čimbenici zadržavanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="217"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
         <source>Predicted drying loss: %1 g/kg dry matter</source>
         <translation>Predviđeni gubitak sušenjem: %1 g/kg suhe tvari</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="220"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="228"/>
         <source>Residual moisture after drying is estimated at %1% (separate metric).</source>
         <translation>Preostala vlaga nakon sušenja procjenjuje se na %1% (zasebna metrika).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="225"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="233"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="246"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="133"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="146"/>
+        <source>Trade-off</source>
+        <translation type="unfinished">Kompromis</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="135"/>
+        <source>Process note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="139"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="160"/>
+        <source>Review note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="148"/>
+        <source>Cooking swelling note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="150"/>
+        <source>Oil and attraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="152"/>
+        <source>Structure and release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="154"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="196"/>
+        <source>High egg content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="156"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="199"/>
+        <source>High moisture retention factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="158"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="201"/>
+        <source>Low drying loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="167"/>
+        <source>Test breakdown time in water and adjust soluble ingredients only if the bait breaks down faster than intended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="171"/>
+        <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="174"/>
+        <source>Review oil level for cold-water use; reducing oil or balancing it with soluble attractors may improve release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="177"/>
+        <source>Check whether starch binders and oil level match your intended leakage profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="179"/>
+        <source>Test finished bait hardness and leakage time; reduce hard binders only if release is too slow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="182"/>
+        <source>Review egg level only if the bait feels too rubbery or dense after testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="184"/>
+        <source>Review the drying profile or drying time if you need lower residual moisture or a harder finished bait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="187"/>
+        <source>Review this note during recipe testing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="206"/>
+        <source>Moisture warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="208"/>
+        <source>Yield warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="210"/>
+        <source>Binding warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="211"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="254"/>
         <source>Finished bait warning</source>
         <translation>Upozorenje o gotovom mamcu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="248"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="137"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="256"/>
         <source>Finished bait note</source>
         <translation>Napomena o gotovom mamcu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="260"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="268"/>
         <source>Amino</source>
         <translation>Aminokiseline</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="264"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
         <source>Amino profile coverage is limited</source>
         <translation>Pokrivenost aminokiselinskim profilom je ograničena</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="265"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="274"/>
         <source>Only part of the recipe protein mass has usable amino profile data.</source>
         <translation>Samo dio proteinske mase recepta ima upotrebljive podatke o aminokiselinskom profilu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="266"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="275"/>
         <source>Consider adding more complete protein sources or improving amino coverage.</source>
         <translation>Razmotrite dodavanje potpunijih izvora proteina ili poboljšanje pokrivenosti aminokiselinama.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="271"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
         <source>Amino contributor detail is limited</source>
         <translation>Pojedinosti o doprinositeljima aminokiselina su ograničene</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="272"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
         <source>Detailed limiting-amino contributor breakdown is not available for this mix.</source>
         <translation>Detaljna raščlamba doprinositelja ograničavajućih aminokiselina nije dostupna za ovu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="273"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="283"/>
         <source>Review amino insights with caution until more profile data is available.</source>
         <translation>Uvide o aminokiselinama pregledajte s oprezom dok ne bude dostupno više podataka o profilu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="280"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
         <source>Amino profile confidence is limited</source>
         <translation>Pouzdanost aminokiselinskog profila je ograničena</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="281"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
         <source>Amino profile confidence: %1</source>
         <translation>Pouzdanost aminokiselinskog profila: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="282"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="292"/>
         <source>Review amino insights as estimates rather than exact measurements.</source>
         <translation>Uvide o aminokiselinama shvatite kao procjene, a ne točna mjerenja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="290"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="300"/>
         <source>Amino intelligence note</source>
         <translation>Napomena analize aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="291"/>
+        <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="188"/>
+        <location filename="../src/presentation/diagnosis/RecipeWarningEngine.cpp" line="301"/>
         <source>Review this warning before production.</source>
         <translation>Pregledajte ovo upozorenje prije proizvodnje.</translation>
     </message>
@@ -33624,6 +33821,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="220"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="106"/>
         <source>Dry Mix Nutrition</source>
         <translation>Prehrana suhe smjese</translation>
     </message>
@@ -33677,6 +33875,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="47"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="136"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Feeding boilie</source>
         <translation>Boili za hranjenje</translation>
     </message>
@@ -33780,11 +33979,13 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="167"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Long-session food bait</source>
         <translation>Hranidbeni mamac za duge sesije</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="172"/>
         <source>Prebaiting bait</source>
         <translation>Mamac za prihranjivanje</translation>
     </message>
@@ -33795,6 +33996,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="174"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="173"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
@@ -33856,6 +34058,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="382"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="26"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="302"/>
         <source>No target</source>
         <translation>Nema cilja</translation>
     </message>
@@ -34123,8 +34326,10 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="115"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -34133,6 +34338,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="233"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="88"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="113"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="319"/>
         <source>Premium</source>
         <translation>Premium</translation>
     </message>
@@ -34218,11 +34424,13 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="154"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="298"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="155"/>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="303"/>
         <source>Whole egg powder + water</source>
         <translation>Cijelo jaje u prahu + voda</translation>
     </message>
@@ -34234,8 +34442,45 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="161"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="164"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="304"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="313"/>
         <source>Not considered</source>
         <translation>Nije razmatrano</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="169"/>
+        <source>Step 1 of 4 — Recipe Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="171"/>
+        <source>Step 2 of 4 — Base Mix Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="173"/>
+        <source>Step 3 of 4 — Functional Layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="175"/>
+        <source>Step 4 of 4 — Review &amp; Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="225"/>
+        <source>Reference warning: resolved dry total is %1 g/kg; expected 1000 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="234"/>
+        <source>Budget is currently guidance for suggestions, not a true cost optimizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="236"/>
+        <source>Balanced budget is neutral guidance.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="300"/>
@@ -34498,6 +34743,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="81"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="87"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
@@ -34539,6 +34786,9 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="147"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="258"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="78"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="250"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
@@ -34556,6 +34806,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="188"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Nut / seed</source>
         <translation>Orašasti plodovi / sjemenke</translation>
     </message>
@@ -34802,6 +35054,11 @@ Tekuće opterećenje: %2 %
         <translation>tvrdoća ne bi trebala ukloniti svo otpuštanje</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
+        <source>Budget:</source>
+        <translation type="unfinished">Budžet:</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="45"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="179"/>
@@ -34822,6 +35079,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="151"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -35395,6 +35653,10 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="187"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="208"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="246"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
@@ -35418,6 +35680,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="190"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
@@ -35439,6 +35702,9 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="189"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="211"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="254"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="74"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="175"/>
         <source>Cereal / carrier</source>
         <translation>Žitarice / nosač</translation>
     </message>
@@ -35451,6 +35717,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="128"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="210"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Fishmeal / marine meal</source>
         <translation>Riblje brašno / morsko brašno</translation>
     </message>
@@ -35464,6 +35732,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="99"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="171"/>
         <source>Digestible bulk</source>
         <translation>Probavljiva masa</translation>
     </message>
@@ -35649,6 +35918,46 @@ Tekuće opterećenje: %2 %
         <translation>naglasak ukusnosti</translation>
     </message>
     <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
+        <source>Mode: Free Experiment</source>
+        <translation type="unfinished">Način: slobodni eksperiment</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
+        <source>QVN will not guide this recipe toward a fixed target.</source>
+        <translation type="unfinished">QVN neće usmjeravati ovaj recept prema fiksnom cilju.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
+        <source>Use this mode when experimenting freely with catalog ingredients.</source>
+        <translation type="unfinished">Koristite ovaj način kada slobodno eksperimentirate sa sastojcima iz kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
+        <source>Target: %1 + %2</source>
+        <translation type="unfinished">Cilj: %1 + %2</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
+        <source>Budget is not considered for this guidance.</source>
+        <translation type="unfinished">Budžet se ne uzima u obzir za ove smjernice.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
+        <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
+        <translation type="unfinished">Dajte prednost jeftinijim baznim sastojcima i izbjegavajte skupe atraktore osim ako su nužni.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
+        <source>Balance performance with realistic ingredient cost.</source>
+        <translation type="unfinished">Uravnotežite performanse s realnim troškom sastojaka.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
+        <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
+        <translation type="unfinished">Dopustite skuplje sastojke gdje donose jasnu funkcionalnu korist.</translation>
+    </message>
+    <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
         <source>Design focus:</source>
         <translation>Fokus dizajna:</translation>
@@ -35733,9 +36042,302 @@ Tekuće opterećenje: %2 %
         <translation>Suho</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
+        <source>No notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
+        <source>Incomplete (a line has no inventory price)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
+        <source>Recipe type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
+        <source>Dry mix total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="294"/>
         <source>Liquid ingredients</source>
         <translation>Tekući sastojci</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
+        <source>Eggs per kg</source>
+        <translation type="unfinished">Jaja po kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
+        <source>Eggs total (batch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
+        <source>Extra water ml/kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
+        <source>Extra water total</source>
+        <translation type="unfinished">Ukupno dodatne vode</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
+        <source>Wet dough mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
+        <source>Finished bait mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
+        <source>Yield %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
+        <source>Rolling hydration %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
+        <source>Hydration interpretation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
+        <source>Total cost per kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Unit note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
+        <source>Liquid rows may be shown using recipe amount units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
+        <source>Nutrition</source>
+        <translation type="unfinished">Prehrana</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
+        <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
+        <source>Protein %</source>
+        <translation type="unfinished">Proteini %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
+        <source>Fat %</source>
+        <translation type="unfinished">Masti %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
+        <source>Fiber %</source>
+        <translation type="unfinished">Vlakna %</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Finished Bait Nutrition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
+        <source>Estimated after eggs/liquids/drying/yield correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
+        <source>Protein % </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
+        <source>Fat % </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
+        <source>Fiber % </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
+        <source>Shelf Life</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Drying profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
+        <source>Air Dried (about %1 h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
+        <source>Residual moisture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
+        <source>Estimated shelf life</source>
+        <translation type="unfinished">Procijenjeni rok trajanja</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
+        <source>Spoilage risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
+        <source>Shelf-stable score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Behaviour</source>
+        <translation type="unfinished">Ponašanje</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
+        <source>Breakdown speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
+        <source>Leakage profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
+        <source>Hardness</source>
+        <translation type="unfinished">Tvrdoća</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
+        <source>Cold water suitability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
+        <source>Summer stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
+        <source>Rolling behaviour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <source>Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Summary</source>
+        <translation type="unfinished">Sažetak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
+        <source>Methodology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
+        <source>Data gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
+        <source>Carp Attraction score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
+        <source>Bait style / DNA classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
+        <source>Version %1  •  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
+        <source>Generated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
+        <source>Batch size (kg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
+        <source>Scale factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Base (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
+        <source>Scaled (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
+        <source>Eggs (%1 per kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
+        <source>Total Cost/kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
+        <source>Batch Cost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
+        <source>Incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
+        <source>Hydration %:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -35812,6 +36414,7 @@ Tekuće opterećenje: %2 %
         <translation>Analiza recepta</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="473"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Production Approved</source>
@@ -35973,6 +36576,7 @@ Tekuće opterećenje: %2 %
         <translation>Verzija samo za čitanje</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="95"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Ingredient</source>
@@ -35997,6 +36601,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="124"/>
+        <location filename="../src/guided/GuidedDialogRules.cpp" line="144"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="32"/>
         <source>New Lab Recipe</source>
         <translation>Novi laboratorijski recept</translation>
@@ -36433,6 +37038,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Gotov mamac prikazuje masu mokrog tijesta; procjena sušenja nije dostupna.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
         <source>Batch cost</source>
         <translation>Trošak proizvodne serije</translation>
@@ -36443,6 +37049,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>%1 / kg</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="311"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="428"/>
         <source>Cost</source>
@@ -36519,6 +37126,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>v%1 • %2</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="173"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
@@ -36529,6 +37137,9 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="190"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
@@ -36584,6 +37195,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Uredite ciljni profil u Uvidima. Konzerviranje je zasebna kontrola.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="260"/>
         <location filename="../src/ui/recipes/RecipesTabSideWidgets.cpp" line="140"/>
         <source>Recipe Notes</source>
         <translation>Bilješke recepta</translation>
@@ -37206,6 +37818,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>g</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="702"/>
         <source>%</source>
         <translation>%</translation>
@@ -37272,6 +37885,8 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="742"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
@@ -37547,6 +38162,9 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="169"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="192"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="260"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="170"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Milk protein</source>
         <translation>Mliječni protein</translation>
     </message>
@@ -37570,6 +38188,11 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="191"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="209"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="249"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="62"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="66"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="70"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="169"/>
+        <location filename="../src/guided/GuidedSuggestionPool.cpp" line="248"/>
         <source>Protein base</source>
         <translation>Proteinska baza</translation>
     </message>
@@ -37620,6 +38243,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="81"/>
+        <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
@@ -38095,6 +38719,208 @@ Use Guided Builder as a starting point, then refine the recipe with Insights and
 • Prijedloge optimizacije
 
 Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću Uvida i vlastitog ribolovnog iskustva.</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedLabCreation.cpp" line="433"/>
+        <source>Preservation target support:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="37"/>
+        <source>Recipe Character</source>
+        <translation type="unfinished">Karakter recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="39"/>
+        <source>Primary character</source>
+        <translation type="unfinished">Primarni karakter</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <source>Supporting</source>
+        <translation type="unfinished">Podržavajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <source>Accent</source>
+        <translation type="unfinished">Naglasak</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <source>Functional Context</source>
+        <translation type="unfinished">Funkcionalni kontekst</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="47"/>
+        <source>Character Clarity</source>
+        <translation type="unfinished">Jasnoća karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <source>Character Complexity</source>
+        <translation type="unfinished">Složenost karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <source>Character Confidence</source>
+        <translation type="unfinished">Pouzdanost karaktera</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <source>Base evidence coverage</source>
+        <translation type="unfinished">Pokrivenost osnovnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <source>Sensory evidence coverage</source>
+        <translation type="unfinished">Pokrivenost osjetilnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <source>Functional evidence coverage</source>
+        <translation type="unfinished">Pokrivenost funkcionalnim dokazima</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="55"/>
+        <source>Evidence and Limitations</source>
+        <translation type="unfinished">Dokazi i ograničenja</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="57"/>
+        <source>Note</source>
+        <translation type="unfinished">Bilješka</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <source>Generated at export</source>
+        <translation type="unfinished">Izrađeno pri izvozu</translation>
+    </message>
+</context>
+<context>
+    <name>RecipesWorkspaceLayoutFile</name>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <source>unsupported schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <source>profile missing required keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <source>profile ratios must be finite numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <source>profile ratios invalid or sum out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <source>profile expanded widths invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <source>profile pin fields must be booleans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <source>invalid ratios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <source>invalid expanded widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <source>%1 (recipes workspace layout file %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationMutationPresentation</name>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="19"/>
+        <source>Review this warning before production.</source>
+        <translation type="unfinished">Pregledajte ovo upozorenje prije proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="97"/>
+        <source>Checking improvement options…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="100"/>
+        <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="116"/>
+        <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="225"/>
+        <source>Same change as recommended under &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="87"/>
+        <source>Unknown ingredient</source>
+        <translation type="unfinished">Nepoznat sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="92"/>
+        <source>Add %1 g %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="97"/>
+        <source>Reduce %1 by %2 g</source>
+        <translation type="unfinished">Smanji %1 za %2 g</translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="120"/>
+        <source>Prediction assumes this exact replacement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="239"/>
+        <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="242"/>
+        <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="284"/>
+        <source>the suggested range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="318"/>
+        <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -38657,6 +39483,49 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
 </context>
 <context>
+    <name>ReferenceProfileJson</name>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="28"/>
+        <source>The reference profile data has schema version %1, which this version of the program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="35"/>
+        <source>No place was given for the profiles read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="132"/>
+        <source>A target names the property &quot;%1&quot;, which is not a valid id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="142"/>
+        <source>The target &quot;%1&quot; has a tolerance that is negative or not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <source>The profile &quot;%1&quot; was not read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <source>Entry %1 of the profile list is not a profile object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <source>Entry %1 of the profile list: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReferenceProfileLibrary</name>
     <message>
         <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
@@ -38749,9 +39618,359 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Uvoz je otkazan.</translation>
     </message>
     <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referentnih profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <source>All origins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <source>User-created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <source>All</source>
+        <translation type="unfinished">Sve</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <source>All categories</source>
+        <translation type="unfinished">Sve kategorije</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Status</source>
+        <translation type="unfinished">Stanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>New Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <source>Duplicate Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <source>Archive</source>
+        <translation type="unfinished">Arhiviraj</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <source>Restore</source>
+        <translation type="unfinished">Vraćanje</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <source>Delete</source>
+        <translation type="unfinished">Izbriši</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Import Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <source>Export Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <source>Close</source>
+        <translation type="unfinished">Zatvori</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <source>Delete impact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <source>Permanently delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <source>Unsupported schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <source>ID collision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <source>Import as new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <source>Replace user profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <source>Profiles imported successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <source>Archive profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="30"/>
+        <source>Permanently delete (unreferenced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="32"/>
+        <source>Permanently delete (historical snapshots preserved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <source>Archived</source>
+        <translation type="unfinished">Arhivirano</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Name</source>
+        <translation type="unfinished">Naziv</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <source>Target completeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="123"/>
+        <source>Provenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="132"/>
+        <source>Profile identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="137"/>
+        <source>Active references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="138"/>
+        <source>Historical references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="139"/>
+        <source>Snapshot-preserved references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="141"/>
+        <source>Broken-reference risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="143"/>
+        <source>Affected objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="154"/>
+        <source>Recommended action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="162"/>
+        <source>Not every recipe file could be read, so the profile may still be in use. Permanent deletion is refused; Archive is the recommended action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="165"/>
+        <source>Permanent deletion is blocked while active references exist. Archive is the recommended action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="171"/>
+        <source>Source profile will become unavailable. Copied historical targets remain available. No recalculation will occur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="181"/>
+        <source>Your reference profile file could not be read, nor its backup. Your own profiles are not shown; the unreadable file is kept and will be moved aside before the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="185"/>
+        <source>Your reference profile file could not be read. The newest backup was restored; changes made after that backup may be missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="192"/>
+        <source>The unreadable file was kept as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <source>Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <source>Canonical ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <source>Profile category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <source>Tags</source>
+        <translation type="unfinished">Oznake</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <source>Analytical targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <source>Built-in profiles cannot be edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <source>Invalid target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <source>Save anyway?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -38780,6 +39999,162 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Koristi prijedlog</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show fewer properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="30"/>
+        <source>Show all properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
+        <source>%1 — %2</source>
+        <translation type="unfinished">%1 — %2</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
+        <source>Actual %1 · Target %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="205"/>
+        <source>What drives this value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="52"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
+        <source>No reference profile selected</source>
+        <translation type="unfinished">Nije odabran referentni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
+        <source>Choose profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="114"/>
+        <source>Suggested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
+        <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
+        <translation type="unfinished">Ovaj profil je arhiviran. Trenutna analiza ostaje nepromijenjena. Vratite ga ili odaberite drugi profil.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
+        <source>%1 · %2 strengths · %3 outside target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="137"/>
+        <source>Change profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="142"/>
+        <source>Strengths relative to this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="143"/>
+        <source>No matching strengths for comparable targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="146"/>
+        <source>Areas outside the selected target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="147"/>
+        <source>No major deviations for comparable targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="150"/>
+        <source>Data needed for a fuller comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="151"/>
+        <source>No missing-data gaps for this profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="159"/>
+        <source>Source profile unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="160"/>
+        <source>Source profile is unavailable; copied historical targets remain available. No recalculation has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="163"/>
+        <source>Selected profile unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="164"/>
+        <source>Original target evidence is unavailable; comparison or explanation may be incomplete. Choose a replacement or clear the selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="168"/>
+        <source>Choose replacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
+        <source>Status: %1</source>
+        <translation type="unfinished">Stanje: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
+        <source>Actual value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="190"/>
+        <source>Target range: %1</source>
+        <translation type="unfinished">Ciljni raspon: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="191"/>
+        <source>Preferred / delta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="192"/>
+        <source>Calculation source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="193"/>
+        <source>Profile source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="217"/>
+        <source>Support: evidence only — not an automatic recommendation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="226"/>
+        <source>Related limiting factor</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -38813,6 +40188,64 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profil nije dostupan.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="27"/>
+        <source> (selected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="86"/>
+        <source>Suggested profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="96"/>
+        <source>All profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
+        <source>Category: %1</source>
+        <translation type="unfinished">Kategorija: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
+        <source>Version %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="114"/>
+        <source>Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="115"/>
+        <source>Key target properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
+        <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
+        <translation type="unfinished">Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceProfileSet</name>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <source>Could not read the built-in reference profile %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <source>The file is missing or cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <source>The profile &quot;%1&quot; is not valid (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -38987,6 +40420,127 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ReferenceSelectionChange.cpp" line="72"/>
         <source>Persistence is unavailable for this owner</source>
         <translation>Pohrana nije dostupna za ovog vlasnika</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
+        <source>n/a</source>
+        <translation type="unfinished">n/d</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
+        <source>Reassign active selection to another profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="50"/>
+        <source>Acknowledge and refresh copied target snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="53"/>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="54"/>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="55"/>
+        <source>Canonical ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="57"/>
+        <source>Previous profile ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="58"/>
+        <source>Stored fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="59"/>
+        <source>Current fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="60"/>
+        <source>Changed targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="61"/>
+        <source>Unchanged targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="63"/>
+        <source>This changes the active analytical reference targets only. Ingredient values and recipe formulas are not changed. Historical and frozen objects are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="66"/>
+        <source>Future analysis for this active selection will use the refreshed snapshot. Historical and frozen objects are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Reassign reference profile</source>
+        <translation type="unfinished">Ponovno dodijeli referentni profil</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <source>Acknowledge profile update</source>
+        <translation type="unfinished">Potvrdi ažuriranje profila</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Change</source>
+        <translation type="unfinished">Promjena</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>Old</source>
+        <translation type="unfinished">Staro</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>New</source>
+        <translation type="unfinished">Novo</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <source>Reassign active selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Odustani</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <source>Keep current stored snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <source>Acknowledge and refresh snapshot</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -40469,6 +42023,29 @@ Obavezni uvjet ispunjen: %8</translation>
     </message>
 </context>
 <context>
+    <name>WafterProposals</name>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="366"/>
+        <source>No recipe was given to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="372"/>
+        <source>A change names no ingredient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="377"/>
+        <source>The change of %1 would leave a negative amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/advisor/wafter/WafterProposals.cpp" line="387"/>
+        <source>%1 cannot be reduced: the recipe does not hold it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WafterRecommendationExplanationBlock</name>
     <message>
         <location filename="../src/ui/insights/WafterRecommendationExplanationBlock.cpp" line="64"/>
@@ -40648,13 +42225,13 @@ Obavezni uvjet ispunjen: %8</translation>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../src/core/XlsxWriter.cpp" line="176"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="177"/>
         <source>Could not save Excel file %1: the workbook could not be created.</source>
         <translation>Nije moguće spremiti Excel datoteku %1: radnu knjigu nije bilo moguće izraditi.</translation>
     </message>
     <message>
         <location filename="../src/core/XlsxWriter.cpp" line="184"/>
-        <location filename="../src/core/XlsxWriter.cpp" line="190"/>
+        <location filename="../src/core/XlsxWriter.cpp" line="191"/>
         <source>Could not save Excel file %1: %2</source>
         <translation>Nije moguće spremiti Excel datoteku %1: %2</translation>
     </message>
