@@ -529,7 +529,7 @@ Sva prava pridržana.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nije primjenjivo</translation>
+        <translation>Nije primjenjivo</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
@@ -574,7 +574,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
         <source>User-entered profile</source>
-        <translation type="unfinished">Korisnički uneseni profil</translation>
+        <translation>Korisnički uneseni profil</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
@@ -595,7 +595,7 @@ Sva prava pridržana.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nepoznato</translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
@@ -700,12 +700,12 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
         <source>yes</source>
-        <translation type="unfinished">da</translation>
+        <translation>da</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="154"/>
         <source>no</source>
-        <translation type="unfinished">ne</translation>
+        <translation>ne</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="175"/>
@@ -745,7 +745,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
         <source>⚠ %1</source>
-        <translation type="unfinished">⚠ %1</translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
@@ -840,7 +840,7 @@ Sva prava pridržana.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished">Dokazi: %1</translation>
+        <translation>Dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
@@ -3663,77 +3663,77 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished">Nije dostupna osnovica analize.</translation>
+        <translation>Nije dostupna osnovica analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished">Odaberite sastojak.</translation>
+        <translation>Odaberite sastojak.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished">Odabrani sastojak nije u receptu.</translation>
+        <translation>Odabrani sastojak nije u receptu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished">Unesite pozitivnu količinu za dodavanje.</translation>
+        <translation>Unesite pozitivnu količinu za dodavanje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished">Količina ne može biti negativna.</translation>
+        <translation>Količina ne može biti negativna.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished">Odaberite zamjenski sastojak.</translation>
+        <translation>Odaberite zamjenski sastojak.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished">Izvorni i zamjenski sastojak moraju se razlikovati.</translation>
+        <translation>Izvorni i zamjenski sastojak moraju se razlikovati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished">Unesite pozitivnu zamjensku količinu.</translation>
+        <translation>Unesite pozitivnu zamjensku količinu.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished">Testovi opadajućeg povrata zahtijevaju najmanje dva koraka.</translation>
+        <translation>Testovi opadajućeg povrata zahtijevaju najmanje dva koraka.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished">Koraci moraju biti pozitivni.</translation>
+        <translation>Koraci moraju biti pozitivni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished">Pokrenite analizu prije primjene.</translation>
+        <translation>Pokrenite analizu prije primjene.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished">Rezultati opadajućeg povrata ne mogu se izravno primijeniti.</translation>
+        <translation>Rezultati opadajućeg povrata ne mogu se izravno primijeniti.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished">Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
+        <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished">Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
+        <translation>Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished">Ova vrsta promjene ne može se primijeniti.</translation>
+        <translation>Ova vrsta promjene ne može se primijeniti.</translation>
     </message>
 </context>
 <context>
@@ -4895,127 +4895,127 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished">Nutritivni dokazi su djelomični: povezani nutritivni signali su prisutni, ali pokrivenost proteinima i mastima gotovog mamca i dalje je potrebna prije potpune procjene ovog funkcionalnog sustava.</translation>
+        <translation>Nutritivni dokazi su djelomični: povezani nutritivni signali su prisutni, ali pokrivenost proteinima i mastima gotovog mamca i dalje je potrebna prije potpune procjene ovog funkcionalnog sustava.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished">Sustav %1 ne može se procijeniti jer potrebni dokazi nisu dostupni.</translation>
+        <translation>Sustav %1 ne može se procijeniti jer potrebni dokazi nisu dostupni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished">%1: %2 i jasno dolazi do izražaja u gotovom mamcu.</translation>
+        <translation>%1: %2 i jasno dolazi do izražaja u gotovom mamcu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished">%1: %2, ali drugi dijelovi smjese djelomično ga sputavaju.</translation>
+        <translation>%1: %2, ali drugi dijelovi smjese djelomično ga sputavaju.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished">%1: %2, no ostatak smjese sprječava da se pokaže u vodi.</translation>
+        <translation>%1: %2, no ostatak smjese sprječava da se pokaže u vodi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished">%1: %2 i nose ga drugi dijelovi smjese.</translation>
+        <translation>%1: %2 i nose ga drugi dijelovi smjese.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished">%1: %2 u ovom receptu.</translation>
+        <translation>%1: %2 u ovom receptu.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished">%1 može ograničiti izražaj sustava %2.</translation>
+        <translation>%1 može ograničiti izražaj sustava %2.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished">Izražaj sustava %1 mogu ograničiti drugi sustavi.</translation>
+        <translation>Izražaj sustava %1 mogu ograničiti drugi sustavi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished">Najjači procijenjeni sustavi: %1.</translation>
+        <translation>Najjači procijenjeni sustavi: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished">Nedovoljno dokaza za opis dominantnog kompromisa sustava.</translation>
+        <translation>Nedovoljno dokaza za opis dominantnog kompromisa sustava.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished">Recept pokazuje snagu u sustavu %1, dok izražaj sustava %2 mogu ograničiti drugi sustavi.</translation>
+        <translation>Recept pokazuje snagu u sustavu %1, dok izražaj sustava %2 mogu ograničiti drugi sustavi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished">Recept pokazuje snagu u sustavu %1 bez otkrivenih većih ograničenja izražaja među sustavima.</translation>
+        <translation>Recept pokazuje snagu u sustavu %1 bez otkrivenih većih ograničenja izražaja među sustavima.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished">Dokazi funkcionalnih sustava nisu potpuni; odsutnost dokaza ne smatra se neuspjehom sustava.</translation>
+        <translation>Dokazi funkcionalnih sustava nisu potpuni; odsutnost dokaza ne smatra se neuspjehom sustava.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished">Sustav nije primjenjiv za trenutnu vrstu mamca.</translation>
+        <translation>Sustav nije primjenjiv za trenutnu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished">Sustav %1 nije primjenjiv za ovu vrstu mamca.</translation>
+        <translation>Sustav %1 nije primjenjiv za ovu vrstu mamca.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished">Nema dokaza koji se mogu procijeniti za sustav %1.</translation>
+        <translation>Nema dokaza koji se mogu procijeniti za sustav %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished">Pouzdanost nije dostupna jer nedostaju relevantni analitički dokazi.</translation>
+        <translation>Pouzdanost nije dostupna jer nedostaju relevantni analitički dokazi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished">Pouzdanost je smanjena jer su potporni dokazi o odnosima eksperimentalni.</translation>
+        <translation>Pouzdanost je smanjena jer su potporni dokazi o odnosima eksperimentalni.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished">Pouzdanost je niska jer je pokrivenost dokazima ograničena.</translation>
+        <translation>Pouzdanost je niska jer je pokrivenost dokazima ograničena.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished">Pouzdanost je umjerena jer je pokrivenost dokazima djelomična.</translation>
+        <translation>Pouzdanost je umjerena jer je pokrivenost dokazima djelomična.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished">Pouzdanost podržavaju dokazi o aktivnoj interakciji sastojaka u domenama privlačnosti ili topljivosti.</translation>
+        <translation>Pouzdanost podržavaju dokazi o aktivnoj interakciji sastojaka u domenama privlačnosti ili topljivosti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished">Pouzdanost je visoka jer je analitička pokrivenost ovog sustava potpuna.</translation>
+        <translation>Pouzdanost je visoka jer je analitička pokrivenost ovog sustava potpuna.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished">Pouzdanost je umjerena na temelju dostupnih analitičkih dokaza.</translation>
+        <translation>Pouzdanost je umjerena na temelju dostupnih analitičkih dokaza.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished">Pokrivenost: potpuni sustavi %1, djelomični %2, ograničeni %3.</translation>
+        <translation>Pokrivenost: potpuni sustavi %1, djelomični %2, ograničeni %3.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
@@ -5044,7 +5044,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished">Ukupna pouzdanost funkcionalnih sustava: %1.</translation>
+        <translation>Ukupna pouzdanost funkcionalnih sustava: %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -5104,12 +5104,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Coverage</source>
-        <translation type="unfinished">Pokrivenost</translation>
+        <translation>Pokrivenost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished">Pouzdanost</translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -5134,7 +5134,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished">Ograničenja</translation>
+        <translation>Ograničenja</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
@@ -7934,12 +7934,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished">Relativna podrška plovnosti</translation>
+        <translation>Relativna podrška plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Weak</source>
-        <translation type="unfinished">Slabo</translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -7959,7 +7959,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umjereno</translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
@@ -7979,7 +7979,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <source>Strong</source>
-        <translation type="unfinished">Snažno</translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
@@ -7999,12 +7999,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Nije primjenjivo</translation>
+        <translation>Nije primjenjivo</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished">Nisko</translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
@@ -8014,7 +8014,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
         <source>Medium</source>
-        <translation type="unfinished">Srednje</translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
@@ -8024,7 +8024,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
         <source>High</source>
-        <translation type="unfinished">Visoko</translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
@@ -8061,37 +8061,37 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
         <source>Informational prediction</source>
-        <translation type="unfinished">Informativno predviđanje</translation>
+        <translation>Informativno predviđanje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
         <source>Below target</source>
-        <translation type="unfinished">Ispod cilja</translation>
+        <translation>Ispod cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Within target</source>
-        <translation type="unfinished">Unutar cilja</translation>
+        <translation>Unutar cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
         <source>Above target</source>
-        <translation type="unfinished">Iznad cilja</translation>
+        <translation>Iznad cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Performanse mamca za udicu</translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Type: %1</source>
-        <translation type="unfinished">Vrsta: %1</translation>
+        <translation>Vrsta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
@@ -8106,17 +8106,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished">Fizikalna pouzdanost: %1</translation>
+        <translation>Fizikalna pouzdanost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished">Usklađenost s ciljem: %1</translation>
+        <translation>Usklađenost s ciljem: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
         <source>Target source: %1</source>
-        <translation type="unfinished">Izvor cilja: %1</translation>
+        <translation>Izvor cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
@@ -8126,7 +8126,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished">Ne prikazuje se kalibrirani ciljni sloj.</translation>
+        <translation>Ne prikazuje se kalibrirani ciljni sloj.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
@@ -10411,7 +10411,7 @@ Referentni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished">Standardno QVN mapiranje: %1</translation>
+        <translation>Standardno QVN mapiranje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
@@ -10421,7 +10421,7 @@ Referentni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished">Standardno QVN mapiranje: (nema)</translation>
+        <translation>Standardno QVN mapiranje: (nema)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
@@ -10446,7 +10446,7 @@ Referentni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
         <source>Availability: %1</source>
-        <translation type="unfinished">Dostupnost: %1</translation>
+        <translation>Dostupnost: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
@@ -10487,7 +10487,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished">Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
+        <translation>Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
@@ -10576,7 +10576,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
-        <translation type="unfinished">Zatvori</translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
@@ -10591,7 +10591,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
-        <translation type="unfinished">Potreban pregled</translation>
+        <translation>Potreban pregled</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
@@ -12532,7 +12532,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Literature estimate</source>
-        <translation type="unfinished">Procjena iz literature</translation>
+        <translation>Procjena iz literature</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -12548,7 +12548,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Unknown</source>
-        <translation type="unfinished">Nepoznato</translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
@@ -12663,7 +12663,7 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Note: %1</source>
-        <translation type="unfinished">Bilješka: %1</translation>
+        <translation>Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -12726,7 +12726,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
         <source>Low</source>
-        <translation type="unfinished">Nisko</translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
@@ -12995,7 +12995,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
         <source>Performance score</source>
-        <translation type="unfinished">Ocjena performansi</translation>
+        <translation>Ocjena performansi</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
@@ -13020,7 +13020,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished">Nije odabran cilj optimizacije ni konzerviranja.</translation>
+        <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
@@ -13030,7 +13030,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="174"/>
         <source>Free water remains too high</source>
-        <translation type="unfinished">Slobodne vode i dalje je previše</translation>
+        <translation>Slobodne vode i dalje je previše</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="182"/>
@@ -13075,7 +13075,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished">Privlačnost za šarana</translation>
+        <translation>Privlačnost za šarana</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
@@ -13164,12 +13164,12 @@ After: %2
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Target: %1</source>
-        <translation type="unfinished">Cilj: %1</translation>
+        <translation>Cilj: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished">Tekuća osnova za cilj konzerviranja:</translation>
+        <translation>Tekuća osnova za cilj konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
@@ -13271,7 +13271,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished">Plan zamjene PG-om:</translation>
+        <translation>Plan zamjene PG-om:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -13361,7 +13361,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished">Pokrivenost: %1 — %2</translation>
+        <translation>Pokrivenost: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
@@ -14681,37 +14681,37 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished">Trošak po jedinici</translation>
+        <translation>Trošak po jedinici</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Total Value</source>
-        <translation type="unfinished">Ukupna vrijednost</translation>
+        <translation>Ukupna vrijednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <source>Low Stock</source>
-        <translation type="unfinished">Niska zaliha</translation>
+        <translation>Niska zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>YES</source>
-        <translation type="unfinished">DA</translation>
+        <translation>DA</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>NO</source>
-        <translation type="unfinished">NE</translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
         <source>Inventory Report</source>
-        <translation type="unfinished">Izvješće o zalihi</translation>
+        <translation>Izvješće o zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Izrađeno: %1</translation>
+        <translation>Izrađeno: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -14729,22 +14729,22 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished">Način unosa troška: %1</translation>
+        <translation>Način unosa troška: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished">Trošak (%1/%2)</translation>
+        <translation>Trošak (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Value (%1)</source>
-        <translation type="unfinished">Vrijednost (%1)</translation>
+        <translation>Vrijednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished">Ukupna vrijednost (%1)</translation>
+        <translation>Ukupna vrijednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -14821,23 +14821,23 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished">redak %1: %2</translation>
+        <translation>redak %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished">Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
+        <translation>Nisu pronađeni retci zalihe u indeksnom formatu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished">CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
+        <translation>CSV datoteka prevelika je za uvoz (više od %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished">Nije moguće otvoriti CSV datoteku.</translation>
+        <translation>Nije moguće otvoriti CSV datoteku.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -14860,14 +14860,14 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Qty</source>
-        <translation type="unfinished">Kol.</translation>
+        <translation>Kol.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Unit</source>
-        <translation type="unfinished">Jedinica</translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -14878,54 +14878,54 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
-        <translation type="unfinished">Web-stranica</translation>
+        <translation>Web-stranica</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Summary</source>
-        <translation type="unfinished">Sažetak</translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
         <source>Items</source>
-        <translation type="unfinished">Stavke</translation>
+        <translation>Stavke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
         <source>Low stock items</source>
-        <translation type="unfinished">Stavke s niskom zalihom</translation>
+        <translation>Stavke s niskom zalihom</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Total value</source>
-        <translation type="unfinished">Ukupna vrijednost</translation>
+        <translation>Ukupna vrijednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
         <source>Inventory</source>
-        <translation type="unfinished">Zaliha</translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished">Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
+        <translation>Nije pronađen redak zaglavlja. Očekivani stupac A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished">Stavke zalihe (%1) nije bilo moguće jednoznačno povezati te su sačuvane za pregled:
+        <translation>Stavke zalihe (%1) nije bilo moguće jednoznačno povezati te su sačuvane za pregled:
 %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished">Stavke zalihe (%1) imale su nepoznat ingredientId i preskočene su:
+        <translation>Stavke zalihe (%1) imale su nepoznat ingredientId i preskočene su:
 %2</translation>
     </message>
     <message>
@@ -14934,7 +14934,7 @@ Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</t
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished">Nepoznati nazivi (%1) su preskočeni:
+        <translation>Nepoznati nazivi (%1) su preskočeni:
 %2
 
 Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajući QVN sastojak ili referentni profil” kada ih želite pregledati. Ništa nije automatski mapirano.</translation>
@@ -14943,7 +14943,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished">Retke (%1) nije bilo moguće pročitati i preskočeni su:
+        <translation>Retke (%1) nije bilo moguće pročitati i preskočeni su:
 %2</translation>
     </message>
     <message>
@@ -14962,7 +14962,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished">Min. zaliha</translation>
+        <translation>Min. zaliha</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
@@ -17903,33 +17903,33 @@ Putanja:
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
         <source>Weak</source>
-        <translation type="unfinished">Slabo</translation>
+        <translation>Slabo</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umjereno</translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Strong</source>
-        <translation type="unfinished">Snažno</translation>
+        <translation>Snažno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
         <source>Neutral</source>
-        <translation type="unfinished">Neutralno</translation>
+        <translation>Neutralno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Svježa jaja</translation>
+        <translation>Svježa jaja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
@@ -18074,14 +18074,14 @@ Putanja:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished">Cijelo jaje u prahu</translation>
+        <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
@@ -18166,7 +18166,7 @@ Putanja:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Structural support</source>
-        <translation type="unfinished">Strukturna podrška</translation>
+        <translation>Strukturna podrška</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
@@ -18333,7 +18333,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Prehrana</translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
@@ -18344,7 +18344,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished">Masti &amp; ulje</translation>
+        <translation>Masti &amp; ulje</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
@@ -18354,7 +18354,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
         <source>Attraction</source>
-        <translation type="unfinished">Privlačnost</translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
@@ -18433,12 +18433,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
         <source>%1 ml</source>
-        <translation type="unfinished">%1 ml</translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
         <source>%1 g</source>
-        <translation type="unfinished">%1 g</translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
@@ -18543,7 +18543,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished">Znanje o sastojku</translation>
+        <translation>Znanje o sastojku</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
@@ -18588,7 +18588,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
         <source>Interpretation</source>
-        <translation type="unfinished">Tumačenje</translation>
+        <translation>Tumačenje</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
@@ -18598,7 +18598,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="316"/>
         <source>Confidence: %1%</source>
-        <translation type="unfinished">Pouzdanost: %1%</translation>
+        <translation>Pouzdanost: %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="332"/>
@@ -18889,7 +18889,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
         <source>Matrix openness</source>
-        <translation type="unfinished">Otvorenost matrice</translation>
+        <translation>Otvorenost matrice</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
@@ -19084,7 +19084,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Probavljivost</translation>
+        <translation>Probavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
@@ -21188,7 +21188,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
         <source>Checked: %1</source>
-        <translation type="unfinished">Provjereno: %1</translation>
+        <translation>Provjereno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
@@ -21597,7 +21597,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
         <source>Applied</source>
-        <translation type="unfinished">Primijenjeno</translation>
+        <translation>Primijenjeno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
@@ -23995,55 +23995,55 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
         <source>Low</source>
-        <translation type="unfinished">Nisko</translation>
+        <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Moderate</source>
-        <translation type="unfinished">Umjereno</translation>
+        <translation>Umjereno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
         <source>High</source>
-        <translation type="unfinished">Visoko</translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
         <source>Very High</source>
-        <translation type="unfinished">Vrlo visoko</translation>
+        <translation>Vrlo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
         <source>Very Soft</source>
-        <translation type="unfinished">Vrlo mekano</translation>
+        <translation>Vrlo mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
         <source>Soft</source>
-        <translation type="unfinished">Mekano</translation>
+        <translation>Mekano</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
         <source>Medium</source>
-        <translation type="unfinished">Srednje</translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Firm</source>
-        <translation type="unfinished">Čvrsto</translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
         <source>Hard</source>
-        <translation type="unfinished">Tvrdo</translation>
+        <translation>Tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished">Vrlo tvrdo</translation>
+        <translation>Vrlo tvrdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
@@ -24594,192 +24594,192 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished">Quorvane</translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
         <source>Production Sheet</source>
-        <translation type="unfinished">Proizvodni list</translation>
+        <translation>Proizvodni list</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished">Vrsta mamca: %1</translation>
+        <translation>Vrsta mamca: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished">Verzija: %1</translation>
+        <translation>Verzija: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Izrađeno: %1</translation>
+        <translation>Izrađeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished">Veličina proizvodne serije: %1 kg</translation>
+        <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished">Sažetak</translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished">Vrsta mamca</translation>
+        <translation>Vrsta mamca</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished">Ukupno jaja</translation>
+        <translation>Ukupno jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Ukupno dodatne vode</translation>
+        <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished">Ukupna suha smjesa</translation>
+        <translation>Ukupna suha smjesa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished">Ukupno tekućina</translation>
+        <translation>Ukupno tekućina</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished">Procijenjena mokra masa</translation>
+        <translation>Procijenjena mokra masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished">Procijenjena gotova masa</translation>
+        <translation>Procijenjena gotova masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished">Rok trajanja</translation>
+        <translation>Rok trajanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Performanse mamca za udicu</translation>
+        <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished">Vrsta</translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished">Relativna podrška uzgonu</translation>
+        <translation>Relativna podrška uzgonu</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished">Sklonost plovnosti</translation>
+        <translation>Sklonost plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished">Fizikalna pouzdanost</translation>
+        <translation>Fizikalna pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished">Fizikalni dokazi</translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished">Usklađenost s ciljem</translation>
+        <translation>Usklađenost s ciljem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished">Ograničenja modela</translation>
+        <translation>Ograničenja modela</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished">Karakter recepta</translation>
+        <translation>Karakter recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished">Primarni karakter</translation>
+        <translation>Primarni karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished">Podržavajuće</translation>
+        <translation>Podržavajuće</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished">Naglasak</translation>
+        <translation>Naglasak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished">Funkcionalni kontekst</translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished">Jasnoća karaktera</translation>
+        <translation>Jasnoća karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished">Složenost karaktera</translation>
+        <translation>Složenost karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished">Pouzdanost karaktera</translation>
+        <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished">Pokrivenost osnovnim dokazima</translation>
+        <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished">Pokrivenost osjetilnim dokazima</translation>
+        <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished">Pokrivenost funkcionalnim dokazima</translation>
+        <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished">Dokazi i ograničenja</translation>
+        <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished">Sustav jaja</translation>
+        <translation>Sustav jaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished">Bilješke:</translation>
+        <translation>Bilješke:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished">Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
+        <translation>Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
     </message>
 </context>
 <context>
@@ -27814,7 +27814,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished">%1 — %2%</translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
@@ -28000,7 +28000,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Confidence</source>
-        <translation type="unfinished">Pouzdanost</translation>
+        <translation>Pouzdanost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
@@ -32143,7 +32143,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
         <source>Close</source>
-        <translation type="unfinished">Zatvori</translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
@@ -32184,7 +32184,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished">Raščlamba performansi recepta</translation>
+        <translation>Raščlamba performansi recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -35056,7 +35056,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished">Budžet:</translation>
+        <translation>Budžet:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
@@ -35920,42 +35920,42 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished">Način: slobodni eksperiment</translation>
+        <translation>Način: slobodni eksperiment</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished">QVN neće usmjeravati ovaj recept prema fiksnom cilju.</translation>
+        <translation>QVN neće usmjeravati ovaj recept prema fiksnom cilju.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished">Koristite ovaj način kada slobodno eksperimentirate sa sastojcima iz kataloga.</translation>
+        <translation>Koristite ovaj način kada slobodno eksperimentirate sa sastojcima iz kataloga.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished">Cilj: %1 + %2</translation>
+        <translation>Cilj: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished">Budžet se ne uzima u obzir za ove smjernice.</translation>
+        <translation>Budžet se ne uzima u obzir za ove smjernice.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished">Dajte prednost jeftinijim baznim sastojcima i izbjegavajte skupe atraktore osim ako su nužni.</translation>
+        <translation>Dajte prednost jeftinijim baznim sastojcima i izbjegavajte skupe atraktore osim ako su nužni.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished">Uravnotežite performanse s realnim troškom sastojaka.</translation>
+        <translation>Uravnotežite performanse s realnim troškom sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished">Dopustite skuplje sastojke gdje donose jasnu funkcionalnu korist.</translation>
+        <translation>Dopustite skuplje sastojke gdje donose jasnu funkcionalnu korist.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
@@ -36075,7 +36075,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished">Jaja po kg</translation>
+        <translation>Jaja po kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
@@ -36090,7 +36090,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Ukupno dodatne vode</translation>
+        <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
@@ -36135,7 +36135,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Prehrana</translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
@@ -36145,17 +36145,17 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Protein %</source>
-        <translation type="unfinished">Proteini %</translation>
+        <translation>Proteini %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Fat %</source>
-        <translation type="unfinished">Masti %</translation>
+        <translation>Masti %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
         <source>Fiber %</source>
-        <translation type="unfinished">Vlakna %</translation>
+        <translation>Vlakna %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
@@ -36205,7 +36205,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished">Procijenjeni rok trajanja</translation>
+        <translation>Procijenjeni rok trajanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
@@ -36220,7 +36220,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Behaviour</source>
-        <translation type="unfinished">Ponašanje</translation>
+        <translation>Ponašanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
@@ -36235,7 +36235,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Hardness</source>
-        <translation type="unfinished">Tvrdoća</translation>
+        <translation>Tvrdoća</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
@@ -36261,7 +36261,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Summary</source>
-        <translation type="unfinished">Sažetak</translation>
+        <translation>Sažetak</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
@@ -39646,17 +39646,17 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
-        <translation type="unfinished">Sve</translation>
+        <translation>Sve</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
-        <translation type="unfinished">Sve kategorije</translation>
+        <translation>Sve kategorije</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
-        <translation type="unfinished">Stanje</translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -39676,19 +39676,19 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
-        <translation type="unfinished">Arhiviraj</translation>
+        <translation>Arhiviraj</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
-        <translation type="unfinished">Vraćanje</translation>
+        <translation>Vraćanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
-        <translation type="unfinished">Izbriši</translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
@@ -39710,7 +39710,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
-        <translation type="unfinished">Zatvori</translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
@@ -39785,13 +39785,13 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
-        <translation type="unfinished">Odustani</translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
-        <translation type="unfinished">Arhivirano</translation>
+        <translation>Arhivirano</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
@@ -39805,7 +39805,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
-        <translation type="unfinished">Naziv</translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
@@ -39933,7 +39933,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
-        <translation type="unfinished">Oznake</translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
@@ -40013,7 +40013,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
@@ -40034,7 +40034,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished">Nije odabran referentni profil</translation>
+        <translation>Nije odabran referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
@@ -40049,7 +40049,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished">Ovaj profil je arhiviran. Trenutna analiza ostaje nepromijenjena. Vratite ga ili odaberite drugi profil.</translation>
+        <translation>Ovaj profil je arhiviran. Trenutna analiza ostaje nepromijenjena. Vratite ga ili odaberite drugi profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
@@ -40119,7 +40119,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Status: %1</source>
-        <translation type="unfinished">Stanje: %1</translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
@@ -40207,7 +40207,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <source>Category: %1</source>
-        <translation type="unfinished">Kategorija: %1</translation>
+        <translation>Kategorija: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
@@ -40227,7 +40227,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished">Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
+        <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
     </message>
 </context>
 <context>
@@ -40424,7 +40424,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
         <source>n/a</source>
-        <translation type="unfinished">n/d</translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
@@ -40489,12 +40489,12 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished">Ponovno dodijeli referentni profil</translation>
+        <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished">Potvrdi ažuriranje profila</translation>
+        <translation>Potvrdi ažuriranje profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40504,17 +40504,17 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
-        <translation type="unfinished">Promjena</translation>
+        <translation>Promjena</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
-        <translation type="unfinished">Staro</translation>
+        <translation>Staro</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
-        <translation type="unfinished">Novo</translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40530,7 +40530,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished">Odustani</translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>

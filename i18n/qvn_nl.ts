@@ -529,7 +529,7 @@ Alle rechten voorbehouden.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Niet van toepassing</translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
@@ -574,7 +574,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="79"/>
         <source>User-entered profile</source>
-        <translation type="unfinished">Door gebruiker ingevoerd profiel</translation>
+        <translation>Door gebruiker ingevoerd profiel</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="81"/>
@@ -595,7 +595,7 @@ Alle rechten voorbehouden.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
         <source>Unknown</source>
-        <translation type="unfinished">Onbekend</translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
@@ -745,7 +745,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
         <source>⚠ %1</source>
-        <translation type="unfinished">⚠ %1</translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
@@ -840,7 +840,7 @@ Alle rechten voorbehouden.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished">Bewijs: %1</translation>
+        <translation>Bewijs: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
@@ -3663,77 +3663,77 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="141"/>
         <source>No analysis baseline is available.</source>
-        <translation type="unfinished">Er is geen uitgangsanalyse beschikbaar.</translation>
+        <translation>Er is geen uitgangsanalyse beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="143"/>
         <source>Select an ingredient.</source>
-        <translation type="unfinished">Kies een ingrediënt.</translation>
+        <translation>Kies een ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="147"/>
         <source>The selected ingredient is not in the recipe.</source>
-        <translation type="unfinished">Het gekozen ingrediënt staat niet in het recept.</translation>
+        <translation>Het gekozen ingrediënt staat niet in het recept.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="155"/>
         <source>Enter a positive amount to add.</source>
-        <translation type="unfinished">Voer een positieve hoeveelheid in om toe te voegen.</translation>
+        <translation>Voer een positieve hoeveelheid in om toe te voegen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="159"/>
         <source>Amount cannot be negative.</source>
-        <translation type="unfinished">De hoeveelheid mag niet negatief zijn.</translation>
+        <translation>De hoeveelheid mag niet negatief zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="166"/>
         <source>Select a replacement ingredient.</source>
-        <translation type="unfinished">Kies een vervangend ingrediënt.</translation>
+        <translation>Kies een vervangend ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="169"/>
         <source>Source and replacement ingredients must differ.</source>
-        <translation type="unfinished">Bron- en vervangend ingrediënt moeten verschillen.</translation>
+        <translation>Bron- en vervangend ingrediënt moeten verschillen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="174"/>
         <source>Enter a positive replacement amount.</source>
-        <translation type="unfinished">Voer een positieve vervangende hoeveelheid in.</translation>
+        <translation>Voer een positieve vervangende hoeveelheid in.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="180"/>
         <source>Diminishing-returns tests require at least two increments.</source>
-        <translation type="unfinished">Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
+        <translation>Tests voor afnemende meeropbrengst vereisen minstens twee stappen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="182"/>
         <source>Increments must be positive.</source>
-        <translation type="unfinished">Stappen moeten positief zijn.</translation>
+        <translation>Stappen moeten positief zijn.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="272"/>
         <source>Run an analysis before applying.</source>
-        <translation type="unfinished">Voer een analyse uit voordat je toepast.</translation>
+        <translation>Voer een analyse uit voordat je toepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="275"/>
         <source>Diminishing-returns results cannot be applied directly.</source>
-        <translation type="unfinished">Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
+        <translation>Resultaten van afnemende meeropbrengst kunnen niet rechtstreeks worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished">Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
+        <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
-        <translation type="unfinished">De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
+        <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="316"/>
         <source>This kind of change cannot be applied.</source>
-        <translation type="unfinished">Dit soort wijziging kan niet worden toegepast.</translation>
+        <translation>Dit soort wijziging kan niet worden toegepast.</translation>
     </message>
 </context>
 <context>
@@ -4895,127 +4895,127 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="263"/>
         <source>Nutrition evidence is partial: related nutrition signals are present, but finished protein and fat coverage together are still required before this functional system can be fully evaluated.</source>
-        <translation type="unfinished">Het voedingsbewijs is gedeeltelijk: er zijn verwante voedingssignalen aanwezig, maar de dekking van eiwit en vet in het afgewerkte aas is samen nog nodig voordat dit functionele systeem volledig kan worden beoordeeld.</translation>
+        <translation>Het voedingsbewijs is gedeeltelijk: er zijn verwante voedingssignalen aanwezig, maar de dekking van eiwit en vet in het afgewerkte aas is samen nog nodig voordat dit functionele systeem volledig kan worden beoordeeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="270"/>
         <source>The %1 system is not evaluable because required evidence is unavailable.</source>
-        <translation type="unfinished">Het systeem %1 is niet te beoordelen omdat vereist bewijs niet beschikbaar is.</translation>
+        <translation>Het systeem %1 is niet te beoordelen omdat vereist bewijs niet beschikbaar is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="275"/>
         <source>%1 is %2 and comes through clearly in the finished bait.</source>
-        <translation type="unfinished">%1 is %2 en komt duidelijk naar voren in het afgewerkte aas.</translation>
+        <translation>%1 is %2 en komt duidelijk naar voren in het afgewerkte aas.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="277"/>
         <source>%1 is %2, but other parts of the mix hold some of it back.</source>
-        <translation type="unfinished">%1 is %2, maar andere delen van de mix houden een deel ervan tegen.</translation>
+        <translation>%1 is %2, maar andere delen van de mix houden een deel ervan tegen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="279"/>
         <source>%1 is %2, yet the rest of the mix keeps it from showing in the water.</source>
-        <translation type="unfinished">%1 is %2, maar de rest van de mix voorkomt dat het zich in het water laat zien.</translation>
+        <translation>%1 is %2, maar de rest van de mix voorkomt dat het zich in het water laat zien.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="281"/>
         <source>%1 is %2 and is carried by other parts of the mix.</source>
-        <translation type="unfinished">%1 is %2 en wordt gedragen door andere delen van de mix.</translation>
+        <translation>%1 is %2 en wordt gedragen door andere delen van de mix.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="283"/>
         <source>%1 is %2 in this recipe.</source>
-        <translation type="unfinished">%1 is %2 in dit recept.</translation>
+        <translation>%1 is %2 in dit recept.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="493"/>
         <source>%1 may restrict %2 expression.</source>
-        <translation type="unfinished">%1 kan de expressie van %2 beperken.</translation>
+        <translation>%1 kan de expressie van %2 beperken.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="496"/>
         <source>Expression of %1 may be restricted by other systems.</source>
-        <translation type="unfinished">De expressie van %1 kan door andere systemen worden beperkt.</translation>
+        <translation>De expressie van %1 kan door andere systemen worden beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="499"/>
         <source>Strongest evaluated systems: %1.</source>
-        <translation type="unfinished">Sterkste beoordeelde systemen: %1.</translation>
+        <translation>Sterkste beoordeelde systemen: %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="501"/>
         <source>Insufficient evidence to describe a dominant system trade-off.</source>
-        <translation type="unfinished">Onvoldoende bewijs om een dominante afweging tussen systemen te beschrijven.</translation>
+        <translation>Onvoldoende bewijs om een dominante afweging tussen systemen te beschrijven.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="516"/>
         <source>The recipe shows strength in %1, while %2 may be expression-limited by other systems.</source>
-        <translation type="unfinished">Het recept is sterk in %1, terwijl %2 mogelijk in expressie wordt beperkt door andere systemen.</translation>
+        <translation>Het recept is sterk in %1, terwijl %2 mogelijk in expressie wordt beperkt door andere systemen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="520"/>
         <source>The recipe shows strength in %1 with no major cross-system expression restrictions detected.</source>
-        <translation type="unfinished">Het recept is sterk in %1 zonder grote beperkingen van expressie tussen systemen.</translation>
+        <translation>Het recept is sterk in %1 zonder grote beperkingen van expressie tussen systemen.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="524"/>
         <source>Functional system evidence is incomplete; absence of evidence is not treated as system failure.</source>
-        <translation type="unfinished">Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
+        <translation>Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
         <source>System is not applicable for the current bait type.</source>
-        <translation type="unfinished">Het systeem is niet van toepassing op het huidige aastype.</translation>
+        <translation>Het systeem is niet van toepassing op het huidige aastype.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
         <source>The %1 system is not applicable for this bait type.</source>
-        <translation type="unfinished">Het systeem %1 is niet van toepassing op dit aastype.</translation>
+        <translation>Het systeem %1 is niet van toepassing op dit aastype.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
         <source>No evaluable evidence for system %1.</source>
-        <translation type="unfinished">Geen beoordeelbaar bewijs voor systeem %1.</translation>
+        <translation>Geen beoordeelbaar bewijs voor systeem %1.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
-        <translation type="unfinished">Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
+        <translation>Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
-        <translation type="unfinished">De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
+        <translation>De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is low because evidence coverage is limited.</source>
-        <translation type="unfinished">De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
+        <translation>De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
-        <translation type="unfinished">De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
+        <translation>De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
-        <translation type="unfinished">De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
+        <translation>De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
-        <translation type="unfinished">De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
+        <translation>De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
-        <translation type="unfinished">De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
+        <translation>De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
-        <translation type="unfinished">Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
+        <translation>Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
@@ -5044,7 +5044,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
         <source>Overall functional-system confidence is %1.</source>
-        <translation type="unfinished">De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
+        <translation>De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="45"/>
@@ -5104,12 +5104,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Coverage</source>
-        <translation type="unfinished">Dekking</translation>
+        <translation>Dekking</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished">Betrouwbaarheid</translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -5134,7 +5134,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished">Beperkingen</translation>
+        <translation>Beperkingen</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
@@ -7934,12 +7934,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished">Relatieve ondersteuning van het drijfvermogen</translation>
+        <translation>Relatieve ondersteuning van het drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Weak</source>
-        <translation type="unfinished">Zwak</translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -7959,7 +7959,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Moderate</source>
-        <translation type="unfinished">Matig</translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
@@ -7979,7 +7979,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <source>Strong</source>
-        <translation type="unfinished">Sterk</translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
@@ -7999,12 +7999,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Niet van toepassing</translation>
+        <translation>Niet van toepassing</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished">Laag</translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
@@ -8014,7 +8014,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
         <source>Medium</source>
-        <translation type="unfinished">Gemiddeld</translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
@@ -8024,7 +8024,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
         <source>High</source>
-        <translation type="unfinished">Hoog</translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
@@ -8061,37 +8061,37 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
         <source>Informational prediction</source>
-        <translation type="unfinished">Informatieve voorspelling</translation>
+        <translation>Informatieve voorspelling</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
         <source>Below target</source>
-        <translation type="unfinished">Onder doel</translation>
+        <translation>Onder doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Within target</source>
-        <translation type="unfinished">Binnen doel</translation>
+        <translation>Binnen doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
         <source>Above target</source>
-        <translation type="unfinished">Boven doel</translation>
+        <translation>Boven doel</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Haakaasprestaties</translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Type: %1</source>
-        <translation type="unfinished">Type: %1</translation>
+        <translation>Type: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
@@ -8106,17 +8106,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished">Betrouwbaarheid fysica: %1</translation>
+        <translation>Betrouwbaarheid fysica: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
         <source>Target compatibility: %1</source>
-        <translation type="unfinished">Doelcompatibiliteit: %1</translation>
+        <translation>Doelcompatibiliteit: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
         <source>Target source: %1</source>
-        <translation type="unfinished">Doelbron: %1</translation>
+        <translation>Doelbron: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
@@ -8126,7 +8126,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
         <source>No calibrated target overlay is shown.</source>
-        <translation type="unfinished">Er wordt geen gekalibreerde doeloverlay getoond.</translation>
+        <translation>Er wordt geen gekalibreerde doeloverlay getoond.</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="122"/>
@@ -10411,7 +10411,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished">Standaard QVN-koppeling: %1</translation>
+        <translation>Standaard QVN-koppeling: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
@@ -10421,7 +10421,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished">Standaard QVN-koppeling: (geen)</translation>
+        <translation>Standaard QVN-koppeling: (geen)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
@@ -10446,7 +10446,7 @@ Referentiebeschrijving:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
         <source>Availability: %1</source>
-        <translation type="unfinished">Beschikbaarheid: %1</translation>
+        <translation>Beschikbaarheid: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
@@ -10487,7 +10487,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished">Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
+        <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
@@ -10576,7 +10576,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
@@ -10591,7 +10591,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
-        <translation type="unfinished">Controle vereist</translation>
+        <translation>Controle vereist</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
@@ -12532,23 +12532,23 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Literature estimate</source>
-        <translation type="unfinished">Literatuurschatting</translation>
+        <translation>Literatuurschatting</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
         <source>Approximate profile</source>
-        <translation type="unfinished">Benaderend profiel</translation>
+        <translation>Benaderend profiel</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="160"/>
         <source>Ingredient-class fallback</source>
-        <translation type="unfinished">Terugval op ingrediëntklasse</translation>
+        <translation>Terugval op ingrediëntklasse</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Unknown</source>
-        <translation type="unfinished">Onbekend</translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
@@ -12587,7 +12587,7 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="208"/>
         <source>insufficient amino data</source>
-        <translation type="unfinished">onvoldoende aminogegevens</translation>
+        <translation>onvoldoende aminogegevens</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="212"/>
@@ -12663,7 +12663,7 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Note: %1</source>
-        <translation type="unfinished">Notitie: %1</translation>
+        <translation>Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -12726,7 +12726,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
         <source>Low</source>
-        <translation type="unfinished">Laag</translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
@@ -12761,7 +12761,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
         <source>Low free-amino / peptide signal detected.</source>
-        <translation type="unfinished">Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
+        <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="317"/>
@@ -12995,7 +12995,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
         <source>Performance score</source>
-        <translation type="unfinished">Prestatiescore</translation>
+        <translation>Prestatiescore</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
@@ -13020,7 +13020,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="157"/>
         <source>No optimization or preservation target selected.</source>
-        <translation type="unfinished">Geen optimalisatie- of conserveringsdoel gekozen.</translation>
+        <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="160"/>
@@ -13164,12 +13164,12 @@ After: %2
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Target: %1</source>
-        <translation type="unfinished">Doel: %1</translation>
+        <translation>Doel: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished">Vloeistofbasis voor het conserveringsdoel:</translation>
+        <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
@@ -13271,7 +13271,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished">Vervangingsplan PG:</translation>
+        <translation>Vervangingsplan PG:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -13361,7 +13361,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished">Dekking: %1 — %2</translation>
+        <translation>Dekking: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
@@ -14680,37 +14680,37 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished">Kosten per eenheid</translation>
+        <translation>Kosten per eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Total Value</source>
-        <translation type="unfinished">Totale waarde</translation>
+        <translation>Totale waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <source>Low Stock</source>
-        <translation type="unfinished">Lage voorraad</translation>
+        <translation>Lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>YES</source>
-        <translation type="unfinished">JA</translation>
+        <translation>JA</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>NO</source>
-        <translation type="unfinished">NEE</translation>
+        <translation>NEE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
         <source>Inventory Report</source>
-        <translation type="unfinished">Voorraadrapport</translation>
+        <translation>Voorraadrapport</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Gemaakt: %1</translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -14728,22 +14728,22 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished">Invoermodus kosten: %1</translation>
+        <translation>Invoermodus kosten: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished">Kosten (%1/%2)</translation>
+        <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Value (%1)</source>
-        <translation type="unfinished">Waarde (%1)</translation>
+        <translation>Waarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished">Totale waarde (%1)</translation>
+        <translation>Totale waarde (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -14820,23 +14820,23 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished">regel %1: %2</translation>
+        <translation>regel %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished">Er zijn geen voorraadregels in indexformaat gevonden.</translation>
+        <translation>Er zijn geen voorraadregels in indexformaat gevonden.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished">Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
+        <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished">Het CSV-bestand kon niet worden geopend.</translation>
+        <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -14859,14 +14859,14 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Qty</source>
-        <translation type="unfinished">Aantal</translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Unit</source>
-        <translation type="unfinished">Eenheid</translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -14877,54 +14877,54 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
-        <translation type="unfinished">Website</translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Summary</source>
-        <translation type="unfinished">Samenvatting</translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
         <source>Items</source>
-        <translation type="unfinished">Items</translation>
+        <translation>Items</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
         <source>Low stock items</source>
-        <translation type="unfinished">Items met lage voorraad</translation>
+        <translation>Items met lage voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Total value</source>
-        <translation type="unfinished">Totale waarde</translation>
+        <translation>Totale waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
         <source>Inventory</source>
-        <translation type="unfinished">Voorraad</translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished">De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
+        <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished">%1 voorraadregels konden niet eenduidig worden gekoppeld en zijn bewaard voor controle:
+        <translation>%1 voorraadregels konden niet eenduidig worden gekoppeld en zijn bewaard voor controle:
 %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished">%1 voorraadregels hadden een onbekende ingredientId en zijn overgeslagen:
+        <translation>%1 voorraadregels hadden een onbekende ingredientId en zijn overgeslagen:
 %2</translation>
     </message>
     <message>
@@ -14933,7 +14933,7 @@ Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft o
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished">%1 onbekende naam/namen zijn overgeslagen:
+        <translation>%1 onbekende naam/namen zijn overgeslagen:
 %2
 
 Je kunt ze als eigen ingrediënten toevoegen en &quot;Overeenkomend QVN-ingrediënt of referentieprofiel zoeken&quot; gebruiken wanneer je ze wilt controleren. Er is niets automatisch gekoppeld.</translation>
@@ -14942,7 +14942,7 @@ Je kunt ze als eigen ingrediënten toevoegen en &quot;Overeenkomend QVN-ingredi�
         <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished">%1 regel(s) konden niet worden gelezen en zijn overgeslagen:
+        <translation>%1 regel(s) konden niet worden gelezen en zijn overgeslagen:
 %2</translation>
     </message>
     <message>
@@ -14961,7 +14961,7 @@ Je kunt ze als eigen ingrediënten toevoegen en &quot;Overeenkomend QVN-ingredi�
         <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished">Min. voorraad</translation>
+        <translation>Min. voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
@@ -17900,33 +17900,33 @@ Pad:
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
         <source>Weak</source>
-        <translation type="unfinished">Zwak</translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
         <source>Moderate</source>
-        <translation type="unfinished">Matig</translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Strong</source>
-        <translation type="unfinished">Sterk</translation>
+        <translation>Sterk</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
         <source>Neutral</source>
-        <translation type="unfinished">Neutraal</translation>
+        <translation>Neutraal</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Verse eieren</translation>
+        <translation>Verse eieren</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
@@ -18071,14 +18071,14 @@ Pad:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished">Heel-eipoeder</translation>
+        <translation>Heel-eipoeder</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
@@ -18163,7 +18163,7 @@ Pad:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Structural support</source>
-        <translation type="unfinished">Structurele ondersteuning</translation>
+        <translation>Structurele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
@@ -18330,7 +18330,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Voedingswaarde</translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
@@ -18341,7 +18341,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished">Vet &amp; olie</translation>
+        <translation>Vet &amp; olie</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
@@ -18351,7 +18351,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
         <source>Attraction</source>
-        <translation type="unfinished">Aantrekkingskracht</translation>
+        <translation>Aantrekkingskracht</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
@@ -18430,12 +18430,12 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
         <source>%1 ml</source>
-        <translation type="unfinished">%1 ml</translation>
+        <translation>%1 ml</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="60"/>
         <source>%1 g</source>
-        <translation type="unfinished">%1 g</translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="133"/>
@@ -18540,7 +18540,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="155"/>
         <source>Ingredient knowledge</source>
-        <translation type="unfinished">Ingrediëntkennis</translation>
+        <translation>Ingrediëntkennis</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="162"/>
@@ -18585,7 +18585,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
         <source>Interpretation</source>
-        <translation type="unfinished">Interpretatie</translation>
+        <translation>Interpretatie</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
@@ -18886,7 +18886,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
         <source>Matrix openness</source>
-        <translation type="unfinished">Openheid van de matrix</translation>
+        <translation>Openheid van de matrix</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
@@ -19081,7 +19081,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Verteerbaarheid</translation>
+        <translation>Verteerbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
@@ -21184,7 +21184,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
         <source>Checked: %1</source>
-        <translation type="unfinished">Gecontroleerd: %1</translation>
+        <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
@@ -21532,12 +21532,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished">Leverancier: %1</translation>
+        <translation>Leverancier: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Product: %1</source>
-        <translation type="unfinished">Product: %1</translation>
+        <translation>Product: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
@@ -21553,7 +21553,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished">Leveranciersprijs: %1</translation>
+        <translation>Leveranciersprijs: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
@@ -21593,12 +21593,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
         <source>Applied</source>
-        <translation type="unfinished">Toegepast</translation>
+        <translation>Toegepast</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished">De prijs kon niet automatisch worden bepaald. (%1)</translation>
+        <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -23985,61 +23985,61 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
         <source>Very Low</source>
-        <translation type="unfinished">Zeer laag</translation>
+        <translation>Zeer laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
         <source>Low</source>
-        <translation type="unfinished">Laag</translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Moderate</source>
-        <translation type="unfinished">Matig</translation>
+        <translation>Matig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
         <source>High</source>
-        <translation type="unfinished">Hoog</translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
         <source>Very High</source>
-        <translation type="unfinished">Zeer hoog</translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
         <source>Very Soft</source>
-        <translation type="unfinished">Zeer zacht</translation>
+        <translation>Zeer zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
         <source>Soft</source>
-        <translation type="unfinished">Zacht</translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
         <source>Medium</source>
-        <translation type="unfinished">Gemiddeld</translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Firm</source>
-        <translation type="unfinished">Stevig</translation>
+        <translation>Stevig</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
         <source>Hard</source>
-        <translation type="unfinished">Hard</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished">Zeer hard</translation>
+        <translation>Zeer hard</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
@@ -24590,192 +24590,192 @@ Toch doorgaan?</translation>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished">Quorvane</translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
         <source>Production Sheet</source>
-        <translation type="unfinished">Productieblad</translation>
+        <translation>Productieblad</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished">Aastype: %1</translation>
+        <translation>Aastype: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished">Versie: %1</translation>
+        <translation>Versie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Gemaakt: %1</translation>
+        <translation>Gemaakt: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished">Batchgrootte: %1 kg</translation>
+        <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished">Samenvatting</translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished">Aastype</translation>
+        <translation>Aastype</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished">Totaal eieren</translation>
+        <translation>Totaal eieren</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Totaal extra water</translation>
+        <translation>Totaal extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished">Totaal droge mix</translation>
+        <translation>Totaal droge mix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished">Totaal vloeistoffen</translation>
+        <translation>Totaal vloeistoffen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished">Geschatte natte massa</translation>
+        <translation>Geschatte natte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished">Geschatte afgewerkte massa</translation>
+        <translation>Geschatte afgewerkte massa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished">Houdbaarheid</translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Haakaasprestaties</translation>
+        <translation>Haakaasprestaties</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished">Relatieve liftondersteuning</translation>
+        <translation>Relatieve liftondersteuning</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished">Neiging tot drijven</translation>
+        <translation>Neiging tot drijven</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished">Betrouwbaarheid fysica</translation>
+        <translation>Betrouwbaarheid fysica</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished">Fysisch bewijs</translation>
+        <translation>Fysisch bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished">Doelcompatibiliteit</translation>
+        <translation>Doelcompatibiliteit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished">Modelbeperkingen</translation>
+        <translation>Modelbeperkingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished">Receptkarakter</translation>
+        <translation>Receptkarakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished">Primair karakter</translation>
+        <translation>Primair karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished">Ondersteunend</translation>
+        <translation>Ondersteunend</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished">Accent</translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished">Functionele context</translation>
+        <translation>Functionele context</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished">Helderheid van het karakter</translation>
+        <translation>Helderheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished">Complexiteit van het karakter</translation>
+        <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished">Betrouwbaarheid van het karakter</translation>
+        <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished">Dekking basisbewijs</translation>
+        <translation>Dekking basisbewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished">Dekking zintuiglijk bewijs</translation>
+        <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished">Dekking functioneel bewijs</translation>
+        <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished">Bewijs en beperkingen</translation>
+        <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished">Eisysteem</translation>
+        <translation>Eisysteem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished">Notities:</translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished">Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
+        <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
     </message>
 </context>
 <context>
@@ -27809,7 +27809,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished">%1 — %2%</translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
@@ -27995,7 +27995,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Confidence</source>
-        <translation type="unfinished">Betrouwbaarheid</translation>
+        <translation>Betrouwbaarheid</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
@@ -32136,7 +32136,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
@@ -32177,7 +32177,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished">Uitsplitsing receptprestaties</translation>
+        <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -35049,7 +35049,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
         <source>Budget:</source>
-        <translation type="unfinished">Budget:</translation>
+        <translation>Budget:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="36"/>
@@ -35913,42 +35913,42 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="298"/>
         <source>Mode: Free Experiment</source>
-        <translation type="unfinished">Modus: vrij experiment</translation>
+        <translation>Modus: vrij experiment</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="299"/>
         <source>QVN will not guide this recipe toward a fixed target.</source>
-        <translation type="unfinished">QVN stuurt dit recept niet naar een vast doel.</translation>
+        <translation>QVN stuurt dit recept niet naar een vast doel.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="300"/>
         <source>Use this mode when experimenting freely with catalog ingredients.</source>
-        <translation type="unfinished">Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
+        <translation>Gebruik deze modus wanneer je vrij experimenteert met catalogusingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="306"/>
         <source>Target: %1 + %2</source>
-        <translation type="unfinished">Doel: %1 + %2</translation>
+        <translation>Doel: %1 + %2</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="314"/>
         <source>Budget is not considered for this guidance.</source>
-        <translation type="unfinished">Voor dit advies wordt geen rekening gehouden met het budget.</translation>
+        <translation>Voor dit advies wordt geen rekening gehouden met het budget.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="316"/>
         <source>Prioritise lower-cost base ingredients and avoid expensive attractors unless necessary.</source>
-        <translation type="unfinished">Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
+        <translation>Geef voorrang aan goedkopere basisingrediënten en vermijd dure lokstoffen tenzij nodig.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="318"/>
         <source>Balance performance with realistic ingredient cost.</source>
-        <translation type="unfinished">Breng prestaties in balans met realistische ingrediëntkosten.</translation>
+        <translation>Breng prestaties in balans met realistische ingrediëntkosten.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="320"/>
         <source>Allow higher-cost ingredients where they provide a clear functional benefit.</source>
-        <translation type="unfinished">Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
+        <translation>Sta duurdere ingrediënten toe waar ze een duidelijk functioneel voordeel bieden.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="324"/>
@@ -36037,27 +36037,27 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
         <source>No notes.</source>
-        <translation type="unfinished">Geen notities.</translation>
+        <translation>Geen notities.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished">Onvolledig (een regel heeft geen voorraadprijs)</translation>
+        <translation>Onvolledig (een regel heeft geen voorraadprijs)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished">Receptoverzicht</translation>
+        <translation>Receptoverzicht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
         <source>Recipe type</source>
-        <translation type="unfinished">Recepttype</translation>
+        <translation>Recepttype</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
         <source>Dry mix total</source>
-        <translation type="unfinished">Totaal droge mix</translation>
+        <translation>Totaal droge mix</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
@@ -36068,269 +36068,269 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished">Eieren per kg</translation>
+        <translation>Eieren per kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished">Totaal eieren (batch)</translation>
+        <translation>Totaal eieren (batch)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished">Extra water ml/kg</translation>
+        <translation>Extra water ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Totaal extra water</translation>
+        <translation>Totaal extra water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished">Massa nat deeg</translation>
+        <translation>Massa nat deeg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished">Massa afgewerkt aas</translation>
+        <translation>Massa afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Yield %</source>
-        <translation type="unfinished">Opbrengst %</translation>
+        <translation>Opbrengst %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished">Rolhydratatie %</translation>
+        <translation>Rolhydratatie %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished">Interpretatie hydratatie</translation>
+        <translation>Interpretatie hydratatie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished">Totale kosten per kg</translation>
+        <translation>Totale kosten per kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Unit note</source>
-        <translation type="unfinished">Opmerking over eenheden</translation>
+        <translation>Opmerking over eenheden</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished">Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
+        <translation>Vloeistofregels kunnen in de hoeveelheidseenheden van het recept worden getoond.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Voedingswaarde</translation>
+        <translation>Voedingswaarde</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished">Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
+        <translation>Alleen gebaseerd op de droge ingrediënten vóór eieren, water en vloeistoffen.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Protein %</source>
-        <translation type="unfinished">Eiwit %</translation>
+        <translation>Eiwit %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Fat %</source>
-        <translation type="unfinished">Vet %</translation>
+        <translation>Vet %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
         <source>Fiber %</source>
-        <translation type="unfinished">Vezels %</translation>
+        <translation>Vezels %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished">Voedingswaarde afgewerkt aas</translation>
+        <translation>Voedingswaarde afgewerkt aas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished">Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
+        <translation>Geschat na correctie voor eieren/vloeistoffen/drogen/opbrengst.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Protein % </source>
-        <translation type="unfinished">Eiwit % </translation>
+        <translation>Eiwit % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Fat % </source>
-        <translation type="unfinished">Vet % </translation>
+        <translation>Vet % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fiber % </source>
-        <translation type="unfinished">Vezels % </translation>
+        <translation>Vezels % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Shelf Life</source>
-        <translation type="unfinished">Houdbaarheid</translation>
+        <translation>Houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Drying profile</source>
-        <translation type="unfinished">Droogprofiel</translation>
+        <translation>Droogprofiel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished">Luchtgedroogd (ongeveer %1 u)</translation>
+        <translation>Luchtgedroogd (ongeveer %1 u)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Residual moisture</source>
-        <translation type="unfinished">Restvocht</translation>
+        <translation>Restvocht</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished">Geschatte houdbaarheid</translation>
+        <translation>Geschatte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished">Bederfrisico</translation>
+        <translation>Bederfrisico</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished">Houdbaarheidsscore</translation>
+        <translation>Houdbaarheidsscore</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Behaviour</source>
-        <translation type="unfinished">Gedrag</translation>
+        <translation>Gedrag</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished">Afbraaksnelheid</translation>
+        <translation>Afbraaksnelheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation type="unfinished">Afgifteprofiel</translation>
+        <translation>Afgifteprofiel</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Hardness</source>
-        <translation type="unfinished">Hardheid</translation>
+        <translation>Hardheid</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished">Geschiktheid voor koud water</translation>
+        <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Summer stability</source>
-        <translation type="unfinished">Zomerstabiliteit</translation>
+        <translation>Zomerstabiliteit</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished">Rolgedrag</translation>
+        <translation>Rolgedrag</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Band</source>
-        <translation type="unfinished">Band</translation>
+        <translation>Band</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Summary</source>
-        <translation type="unfinished">Samenvatting</translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Methodology</source>
-        <translation type="unfinished">Methodologie</translation>
+        <translation>Methodologie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <source>Data gap</source>
-        <translation type="unfinished">Ontbrekende gegevens</translation>
+        <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished">Aantrekkingsscore karper</translation>
+        <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished">Aasstijl / DNA-classificatie</translation>
+        <translation>Aasstijl / DNA-classificatie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished">Versie %1  •  %2</translation>
+        <translation>Versie %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
         <source>Generated:</source>
-        <translation type="unfinished">Gemaakt:</translation>
+        <translation>Gemaakt:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished">Batchgrootte (kg):</translation>
+        <translation>Batchgrootte (kg):</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
         <source>Scale factor:</source>
-        <translation type="unfinished">Schaalfactor:</translation>
+        <translation>Schaalfactor:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Base (g)</source>
-        <translation type="unfinished">Basis (g)</translation>
+        <translation>Basis (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished">Geschaald (g)</translation>
+        <translation>Geschaald (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished">Eieren (%1 per kg)</translation>
+        <translation>Eieren (%1 per kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished">Totale kosten/kg:</translation>
+        <translation>Totale kosten/kg:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished">Batchkosten:</translation>
+        <translation>Batchkosten:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
         <source>Incomplete</source>
-        <translation type="unfinished">Onvolledig</translation>
+        <translation>Onvolledig</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Hydration %:</source>
-        <translation type="unfinished">Hydratatie %:</translation>
+        <translation>Hydratatie %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -39634,22 +39634,22 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
-        <translation type="unfinished">Geïmporteerd</translation>
+        <translation>Geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
-        <translation type="unfinished">Alles</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
-        <translation type="unfinished">Alle categorieën</translation>
+        <translation>Alle categorieën</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -39669,19 +39669,19 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
-        <translation type="unfinished">Archiveren</translation>
+        <translation>Archiveren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
-        <translation type="unfinished">Herstellen</translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
@@ -39703,7 +39703,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
@@ -39778,13 +39778,13 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
-        <translation type="unfinished">Gearchiveerd</translation>
+        <translation>Gearchiveerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
@@ -39798,7 +39798,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
-        <translation type="unfinished">Naam</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
@@ -39926,7 +39926,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
-        <translation type="unfinished">Tags</translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
@@ -40006,7 +40006,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
@@ -40027,7 +40027,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished">Geen referentieprofiel gekozen</translation>
+        <translation>Geen referentieprofiel gekozen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
@@ -40042,7 +40042,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished">Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
+        <translation>Dit profiel is gearchiveerd. De huidige analyse blijft ongewijzigd. Zet het terug of kies een ander profiel.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
@@ -40112,7 +40112,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Status: %1</source>
-        <translation type="unfinished">Status: %1</translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
@@ -40200,7 +40200,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="111"/>
         <source>Category: %1</source>
-        <translation type="unfinished">Categorie: %1</translation>
+        <translation>Categorie: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="112"/>
@@ -40220,7 +40220,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfilePickerModel.cpp" line="127"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
-        <translation type="unfinished">Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
+        <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
     </message>
 </context>
 <context>
@@ -40417,7 +40417,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
         <source>n/a</source>
-        <translation type="unfinished">n.v.t.</translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
@@ -40482,12 +40482,12 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished">Referentieprofiel opnieuw toewijzen</translation>
+        <translation>Referentieprofiel opnieuw toewijzen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished">Profielupdate bevestigen</translation>
+        <translation>Profielupdate bevestigen</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40497,17 +40497,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
-        <translation type="unfinished">Wijziging</translation>
+        <translation>Wijziging</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
-        <translation type="unfinished">Oud</translation>
+        <translation>Oud</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
-        <translation type="unfinished">Nieuw</translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40523,7 +40523,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>

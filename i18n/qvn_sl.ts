@@ -529,7 +529,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="55"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="58"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Ni uporabno</translation>
+        <translation>Ni uporabno</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="56"/>
@@ -595,7 +595,7 @@ Vse pravice pridržane.</translation>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="90"/>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="108"/>
         <source>Unknown</source>
-        <translation type="unfinished">Neznano</translation>
+        <translation>Neznano</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="98"/>
@@ -745,7 +745,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
         <source>⚠ %1</source>
-        <translation type="unfinished">⚠ %1</translation>
+        <translation>⚠ %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="199"/>
@@ -840,7 +840,7 @@ Vse pravice pridržane.</translation>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="263"/>
         <source>Evidence: %1</source>
-        <translation type="unfinished">Dokazi: %1</translation>
+        <translation>Dokazi: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/AminoGen31ComparisonDialog.cpp" line="264"/>
@@ -3712,7 +3712,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="280"/>
         <source>The source recipe changed after this analysis was opened.</source>
-        <translation type="unfinished">Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
+        <translation>Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpact.cpp" line="313"/>
@@ -5093,12 +5093,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="83"/>
         <source>Coverage</source>
-        <translation type="unfinished">Pokritost</translation>
+        <translation>Pokritost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="85"/>
         <source>Confidence</source>
-        <translation type="unfinished">Zanesljivost</translation>
+        <translation>Zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="88"/>
@@ -5123,7 +5123,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="95"/>
         <source>Limitations</source>
-        <translation type="unfinished">Omejitve</translation>
+        <translation>Omejitve</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="98"/>
@@ -7923,12 +7923,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="34"/>
         <source>Relative buoyancy support</source>
-        <translation type="unfinished">Relativna podpora plovnosti</translation>
+        <translation>Relativna podpora plovnosti</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
         <source>Weak</source>
-        <translation type="unfinished">Šibko</translation>
+        <translation>Šibko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="36"/>
@@ -7948,7 +7948,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
         <source>Moderate</source>
-        <translation type="unfinished">Zmerno</translation>
+        <translation>Zmerno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="39"/>
@@ -7968,7 +7968,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
         <source>Strong</source>
-        <translation type="unfinished">Močno</translation>
+        <translation>Močno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="42"/>
@@ -7988,12 +7988,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="45"/>
         <source>Not applicable</source>
-        <translation type="unfinished">Ni uporabno</translation>
+        <translation>Ni uporabno</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="55"/>
         <source>Low</source>
-        <translation type="unfinished">Nizko</translation>
+        <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="56"/>
@@ -8003,7 +8003,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="59"/>
         <source>Medium</source>
-        <translation type="unfinished">Srednje</translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="60"/>
@@ -8013,7 +8013,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="63"/>
         <source>High</source>
-        <translation type="unfinished">Visoko</translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="64"/>
@@ -8050,37 +8050,37 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="98"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="120"/>
         <source>Informational prediction</source>
-        <translation type="unfinished">Informativna napoved</translation>
+        <translation>Informativna napoved</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="91"/>
         <source>Below target</source>
-        <translation type="unfinished">Pod ciljem</translation>
+        <translation>Pod ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="93"/>
         <source>Within target</source>
-        <translation type="unfinished">V okviru cilja</translation>
+        <translation>V okviru cilja</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="96"/>
         <source>Above target</source>
-        <translation type="unfinished">Nad ciljem</translation>
+        <translation>Nad ciljem</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Učinkovitost vabe za trnek</translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="106"/>
         <source>Type: %1</source>
-        <translation type="unfinished">Vrsta: %1</translation>
+        <translation>Vrsta: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="107"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="109"/>
@@ -8095,7 +8095,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="111"/>
         <source>Physics confidence: %1</source>
-        <translation type="unfinished">Fizikalna zanesljivost: %1</translation>
+        <translation>Fizikalna zanesljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="113"/>
@@ -8105,7 +8105,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="114"/>
         <source>Target source: %1</source>
-        <translation type="unfinished">Vir cilja: %1</translation>
+        <translation>Vir cilja: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="116"/>
@@ -10400,7 +10400,7 @@ Referenčni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="51"/>
         <source>Standard QVN mapping: %1</source>
-        <translation type="unfinished">Standardna preslikava QVN: %1</translation>
+        <translation>Standardna preslikava QVN: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="52"/>
@@ -10410,7 +10410,7 @@ Referenčni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="56"/>
         <source>Standard QVN mapping: (none)</source>
-        <translation type="unfinished">Standardna preslikava QVN: (brez)</translation>
+        <translation>Standardna preslikava QVN: (brez)</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="57"/>
@@ -10435,7 +10435,7 @@ Referenčni opis:
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="116"/>
         <source>Availability: %1</source>
-        <translation type="unfinished">Razpoložljivost: %1</translation>
+        <translation>Razpoložljivost: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="230"/>
@@ -10476,7 +10476,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
-        <translation type="unfinished">Poišči ujemajočo sestavino QVN ali referenčni profil</translation>
+        <translation>Poišči ujemajočo sestavino QVN ali referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
@@ -10565,7 +10565,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
-        <translation type="unfinished">Zapri</translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
@@ -10580,7 +10580,7 @@ The custom ingredient is kept. Analysis returns to custom/unresolved behavior.</
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
-        <translation type="unfinished">Potreben je pregled</translation>
+        <translation>Potreben je pregled</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
@@ -12521,7 +12521,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="156"/>
         <source>Literature estimate</source>
-        <translation type="unfinished">Ocena iz literature</translation>
+        <translation>Ocena iz literature</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="158"/>
@@ -12537,7 +12537,7 @@ Custom identity is unchanged. Inherited reference fields will stop applying afte
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="161"/>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
         <source>Unknown</source>
-        <translation type="unfinished">Neznano</translation>
+        <translation>Neznano</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
@@ -12652,7 +12652,7 @@ Confidence: %3</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="244"/>
         <source>Note: %1</source>
-        <translation type="unfinished">Opomba: %1</translation>
+        <translation>Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="246"/>
@@ -12715,7 +12715,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
         <source>Low</source>
-        <translation type="unfinished">Nizko</translation>
+        <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsAminoCards.cpp" line="294"/>
@@ -12984,7 +12984,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="151"/>
         <source>Performance score</source>
-        <translation type="unfinished">Ocena učinkovitosti</translation>
+        <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="152"/>
@@ -13064,7 +13064,7 @@ Coverage status: %2</source>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="208"/>
         <source>Carp Attraction</source>
-        <translation type="unfinished">Privlačnost za krapa</translation>
+        <translation>Privlačnost za krapa</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
@@ -13153,12 +13153,12 @@ After: %2
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="298"/>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="388"/>
         <source>Target: %1</source>
-        <translation type="unfinished">Cilj: %1</translation>
+        <translation>Cilj: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="299"/>
         <source>Liquid basis for preservation target:</source>
-        <translation type="unfinished">Osnova tekočin za cilj konzerviranja:</translation>
+        <translation>Osnova tekočin za cilj konzerviranja:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="304"/>
@@ -13260,7 +13260,7 @@ After: %2
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="345"/>
         <source>PG replacement plan:</source>
-        <translation type="unfinished">Načrt zamenjave s PG:</translation>
+        <translation>Načrt zamenjave s PG:</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="347"/>
@@ -13350,7 +13350,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="45"/>
         <source>Coverage: %1 — %2</source>
-        <translation type="unfinished">Pokritost: %1 — %2</translation>
+        <translation>Pokritost: %1 — %2</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsShelfCards.cpp" line="52"/>
@@ -13503,7 +13503,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <message>
         <location filename="../src/workbench/InsightsTextCards.cpp" line="213"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
-        <translation type="unfinished">Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
+        <translation>Recept je videti dobro uravnotežen. Večjih predlogov za ročne izboljšave ni zaznanih.</translation>
     </message>
 </context>
 <context>
@@ -14671,37 +14671,37 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Cost per Unit</source>
-        <translation type="unfinished">Cena na enoto</translation>
+        <translation>Cena na enoto</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Total Value</source>
-        <translation type="unfinished">Skupna vrednost</translation>
+        <translation>Skupna vrednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="58"/>
         <source>Low Stock</source>
-        <translation type="unfinished">Nizka zaloga</translation>
+        <translation>Nizka zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>YES</source>
-        <translation type="unfinished">DA</translation>
+        <translation>DA</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="69"/>
         <source>NO</source>
-        <translation type="unfinished">NE</translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="136"/>
         <source>Inventory Report</source>
-        <translation type="unfinished">Poročilo o zalogi</translation>
+        <translation>Poročilo o zalogi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="138"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Ustvarjeno: %1</translation>
+        <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="140"/>
@@ -14719,22 +14719,22 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="141"/>
         <source>Cost input mode: %1</source>
-        <translation type="unfinished">Način vnosa cene: %1</translation>
+        <translation>Način vnosa cene: %1</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="146"/>
         <source>Cost (%1/%2)</source>
-        <translation type="unfinished">Cena (%1/%2)</translation>
+        <translation>Cena (%1/%2)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="147"/>
         <source>Value (%1)</source>
-        <translation type="unfinished">Vrednost (%1)</translation>
+        <translation>Vrednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="191"/>
         <source>Total value (%1)</source>
-        <translation type="unfinished">Skupna vrednost (%1)</translation>
+        <translation>Skupna vrednost (%1)</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
@@ -14811,23 +14811,23 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="66"/>
         <source>line %1: %2</source>
-        <translation type="unfinished">vrstica %1: %2</translation>
+        <translation>vrstica %1: %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="91"/>
         <source>No index-format inventory lines were found.</source>
-        <translation type="unfinished">Ni najdenih vrstic zaloge v indeksni obliki.</translation>
+        <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
         <location filename="../src/inventory/InventoryImport.cpp" line="112"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
-        <translation type="unfinished">Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
+        <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="107"/>
         <source>Could not open the CSV file.</source>
-        <translation type="unfinished">Datoteke CSV ni bilo mogoče odpreti.</translation>
+        <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="135"/>
@@ -14850,14 +14850,14 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
         <location filename="../src/inventory/InventoryImport.cpp" line="165"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
         <source>Qty</source>
-        <translation type="unfinished">Kol.</translation>
+        <translation>Kol.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="166"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="56"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="145"/>
         <source>Unit</source>
-        <translation type="unfinished">Enota</translation>
+        <translation>Enota</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="167"/>
@@ -14868,54 +14868,54 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="173"/>
         <source>Website</source>
-        <translation type="unfinished">Spletna stran</translation>
+        <translation>Spletna stran</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="186"/>
         <source>Summary</source>
-        <translation type="unfinished">Povzetek</translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="187"/>
         <source>Items</source>
-        <translation type="unfinished">Postavke</translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="189"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="189"/>
         <source>Low stock items</source>
-        <translation type="unfinished">Postavke z nizko zalogo</translation>
+        <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="191"/>
         <source>Total value</source>
-        <translation type="unfinished">Skupna vrednost</translation>
+        <translation>Skupna vrednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="83"/>
         <source>Inventory</source>
-        <translation type="unfinished">Zaloga</translation>
+        <translation>Zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="221"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
-        <translation type="unfinished">Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
+        <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="370"/>
         <source>%1 inventory entries could not be matched uniquely and were preserved for review:
 %2</source>
-        <translation type="unfinished">Vnosi zaloge, ki jih ni bilo mogoče enolično povezati in so ohranjeni za pregled (%1):
+        <translation>Vnosi zaloge, ki jih ni bilo mogoče enolično povezati in so ohranjeni za pregled (%1):
 %2</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="375"/>
         <source>%1 inventory entries had an unknown ingredientId and were skipped:
 %2</source>
-        <translation type="unfinished">Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%1):
+        <translation>Vnosi zaloge z neznanim ingredientId, ki so bili preskočeni (%1):
 %2</translation>
     </message>
     <message>
@@ -14924,7 +14924,7 @@ Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</tran
 %2
 
 You can add them as custom ingredients and use “Find matching QVN ingredient or reference profile” when you want to review them. Nothing was mapped automatically.</source>
-        <translation type="unfinished">Preskočena neznana imena (%1):
+        <translation>Preskočena neznana imena (%1):
 %2
 
 Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestavino QVN ali referenčni profil«, ko jih želite pregledati. Nič ni bilo preslikano samodejno.</translation>
@@ -14933,7 +14933,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>%1 line(s) could not be read and were skipped:
 %2</source>
-        <translation type="unfinished">Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%1):
+        <translation>Vrstice, ki jih ni bilo mogoče prebrati in so bile preskočene (%1):
 %2</translation>
     </message>
     <message>
@@ -14952,7 +14952,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <location filename="../src/inventory/InventoryImport.cpp" line="169"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="57"/>
         <source>Min Stock</source>
-        <translation type="unfinished">Najm. zaloga</translation>
+        <translation>Najm. zaloga</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="171"/>
@@ -17891,33 +17891,33 @@ Pot:
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="91"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="211"/>
         <source>Weak</source>
-        <translation type="unfinished">Šibko</translation>
+        <translation>Šibko</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="93"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="210"/>
         <source>Moderate</source>
-        <translation type="unfinished">Zmerno</translation>
+        <translation>Zmerno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="95"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="209"/>
         <source>Strong</source>
-        <translation type="unfinished">Močno</translation>
+        <translation>Močno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="97"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="179"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="212"/>
         <source>Neutral</source>
-        <translation type="unfinished">Nevtralno</translation>
+        <translation>Nevtralno</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
-        <translation type="unfinished">Sveža jajca</translation>
+        <translation>Sveža jajca</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="157"/>
@@ -18062,14 +18062,14 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
         <source>Whole Egg Powder</source>
-        <translation type="unfinished">Cela jajca v prahu</translation>
+        <translation>Cela jajca v prahu</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
@@ -18154,7 +18154,7 @@ Pot:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Structural support</source>
-        <translation type="unfinished">Strukturna podpora</translation>
+        <translation>Strukturna podpora</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
@@ -18321,7 +18321,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="259"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Prehrana</translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="260"/>
@@ -18332,7 +18332,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
         <source>Fat &amp; Oil</source>
-        <translation type="unfinished">Maščobe in olja</translation>
+        <translation>Maščobe in olja</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="266"/>
@@ -18342,7 +18342,7 @@ CONTEXT: This cell reflects nutrition fat grams attributed to this line. Oil Loa
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="270"/>
         <source>Attraction</source>
-        <translation type="unfinished">Privlačnost</translation>
+        <translation>Privlačnost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="271"/>
@@ -18576,7 +18576,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="309"/>
         <source>Interpretation</source>
-        <translation type="unfinished">Razlaga</translation>
+        <translation>Razlaga</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="313"/>
@@ -18877,7 +18877,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
         <source>Matrix openness</source>
-        <translation type="unfinished">Odprtost matrice</translation>
+        <translation>Odprtost matrice</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
@@ -19072,7 +19072,7 @@ ATTRIBUTION: Exact Recipe Quality stage totals are not divided across individual
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
         <source>Digestibility</source>
-        <translation type="unfinished">Prebavljivost</translation>
+        <translation>Prebavljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
@@ -21176,7 +21176,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="208"/>
         <source>Checked: %1</source>
-        <translation type="unfinished">Preverjeno: %1</translation>
+        <translation>Preverjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDashboard.cpp" line="213"/>
@@ -21524,12 +21524,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="149"/>
         <source>Supplier: %1</source>
-        <translation type="unfinished">Dobavitelj: %1</translation>
+        <translation>Dobavitelj: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="151"/>
         <source>Product: %1</source>
-        <translation type="unfinished">Izdelek: %1</translation>
+        <translation>Izdelek: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="155"/>
@@ -21545,7 +21545,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="165"/>
         <source>Supplier price: %1</source>
-        <translation type="unfinished">Cena dobavitelja: %1</translation>
+        <translation>Cena dobavitelja: %1</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="167"/>
@@ -21585,12 +21585,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</translation>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="241"/>
         <source>Applied</source>
-        <translation type="unfinished">Uporabljeno</translation>
+        <translation>Uporabljeno</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="255"/>
         <source>Price could not be determined automatically. (%1)</source>
-        <translation type="unfinished">Cene ni bilo mogoče samodejno določiti. (%1)</translation>
+        <translation>Cene ni bilo mogoče samodejno določiti. (%1)</translation>
     </message>
     <message>
         <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="898"/>
@@ -23967,61 +23967,61 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="26"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="50"/>
         <source>Very Low</source>
-        <translation type="unfinished">Zelo nizko</translation>
+        <translation>Zelo nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="28"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="52"/>
         <source>Low</source>
-        <translation type="unfinished">Nizko</translation>
+        <translation>Nizko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="30"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="54"/>
         <source>Moderate</source>
-        <translation type="unfinished">Zmerno</translation>
+        <translation>Zmerno</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="32"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="56"/>
         <source>High</source>
-        <translation type="unfinished">Visoko</translation>
+        <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="33"/>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="57"/>
         <source>Very High</source>
-        <translation type="unfinished">Zelo visoko</translation>
+        <translation>Zelo visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="38"/>
         <source>Very Soft</source>
-        <translation type="unfinished">Zelo mehko</translation>
+        <translation>Zelo mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="40"/>
         <source>Soft</source>
-        <translation type="unfinished">Mehko</translation>
+        <translation>Mehko</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="42"/>
         <source>Medium</source>
-        <translation type="unfinished">Srednje</translation>
+        <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="44"/>
         <source>Firm</source>
-        <translation type="unfinished">Čvrsto</translation>
+        <translation>Čvrsto</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="46"/>
         <source>Hard</source>
-        <translation type="unfinished">Trdo</translation>
+        <translation>Trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="47"/>
         <source>Very Hard</source>
-        <translation type="unfinished">Zelo trdo</translation>
+        <translation>Zelo trdo</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="117"/>
@@ -24572,192 +24572,192 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="89"/>
         <source>Quorvane</source>
-        <translation type="unfinished">Quorvane</translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="92"/>
         <source>Production Sheet</source>
-        <translation type="unfinished">Proizvodni list</translation>
+        <translation>Proizvodni list</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="97"/>
         <source>Bait type: %1</source>
-        <translation type="unfinished">Vrsta vabe: %1</translation>
+        <translation>Vrsta vabe: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="98"/>
         <source>Version: %1</source>
-        <translation type="unfinished">Različica: %1</translation>
+        <translation>Različica: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="99"/>
         <source>Generated: %1</source>
-        <translation type="unfinished">Ustvarjeno: %1</translation>
+        <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="100"/>
         <source>Batch size: %1 kg</source>
-        <translation type="unfinished">Velikost proizvodne serije: %1 kg</translation>
+        <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="103"/>
         <source>Summary</source>
-        <translation type="unfinished">Povzetek</translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
         <source>Bait type</source>
-        <translation type="unfinished">Vrsta vabe</translation>
+        <translation>Vrsta vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
         <source>Eggs total</source>
-        <translation type="unfinished">Jajca skupaj</translation>
+        <translation>Jajca skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Dodatna voda skupaj</translation>
+        <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Total dry mix</source>
-        <translation type="unfinished">Suha mešanica skupaj</translation>
+        <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Total liquids</source>
-        <translation type="unfinished">Tekočine skupaj</translation>
+        <translation>Tekočine skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Estimated wet mass</source>
-        <translation type="unfinished">Ocenjena mokra masa</translation>
+        <translation>Ocenjena mokra masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
         <source>Estimated finished mass</source>
-        <translation type="unfinished">Ocenjena končna masa</translation>
+        <translation>Ocenjena končna masa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Shelf life</source>
-        <translation type="unfinished">Obstojnost</translation>
+        <translation>Obstojnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Hookbait Performance</source>
-        <translation type="unfinished">Učinkovitost vabe za trnek</translation>
+        <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Type</source>
-        <translation type="unfinished">Vrsta</translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Relative lift support</source>
-        <translation type="unfinished">Relativna podpora vzgona</translation>
+        <translation>Relativna podpora vzgona</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Buoyancy tendency</source>
-        <translation type="unfinished">Težnja k plovnosti</translation>
+        <translation>Težnja k plovnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
         <source>Physics confidence</source>
-        <translation type="unfinished">Fizikalna zanesljivost</translation>
+        <translation>Fizikalna zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Physics evidence</source>
-        <translation type="unfinished">Fizikalni dokazi</translation>
+        <translation>Fizikalni dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
         <source>Target compatibility</source>
-        <translation type="unfinished">Združljivost s ciljem</translation>
+        <translation>Združljivost s ciljem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
         <source>Model limitations</source>
-        <translation type="unfinished">Omejitve modela</translation>
+        <translation>Omejitve modela</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Recipe Character</source>
-        <translation type="unfinished">Značaj recepta</translation>
+        <translation>Značaj recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Primary character</source>
-        <translation type="unfinished">Glavni značaj</translation>
+        <translation>Glavni značaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Supporting</source>
-        <translation type="unfinished">Podporni</translation>
+        <translation>Podporni</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Accent</source>
-        <translation type="unfinished">Poudarek</translation>
+        <translation>Poudarek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="133"/>
         <source>Functional Context</source>
-        <translation type="unfinished">Funkcionalni kontekst</translation>
+        <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="134"/>
         <source>Character Clarity</source>
-        <translation type="unfinished">Jasnost značaja</translation>
+        <translation>Jasnost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="135"/>
         <source>Character Complexity</source>
-        <translation type="unfinished">Kompleksnost značaja</translation>
+        <translation>Kompleksnost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
         <source>Character Confidence</source>
-        <translation type="unfinished">Zanesljivost značaja</translation>
+        <translation>Zanesljivost značaja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
         <source>Base evidence coverage</source>
-        <translation type="unfinished">Pokritost z osnovnimi dokazi</translation>
+        <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Sensory evidence coverage</source>
-        <translation type="unfinished">Pokritost s senzoričnimi dokazi</translation>
+        <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Functional evidence coverage</source>
-        <translation type="unfinished">Pokritost s funkcionalnimi dokazi</translation>
+        <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Evidence and Limitations</source>
-        <translation type="unfinished">Dokazi in omejitve</translation>
+        <translation>Dokazi in omejitve</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Egg system</source>
-        <translation type="unfinished">Jajčni sistem</translation>
+        <translation>Jajčni sistem</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Notes:</source>
-        <translation type="unfinished">Opombe:</translation>
+        <translation>Opombe:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
-        <translation type="unfinished">Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
+        <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
     </message>
 </context>
 <context>
@@ -27793,7 +27793,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="48"/>
         <source>%1 — %2%</source>
-        <translation type="unfinished">%1 — %2%</translation>
+        <translation>%1 — %2%</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="52"/>
@@ -27979,7 +27979,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="511"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="566"/>
         <source>Confidence</source>
-        <translation type="unfinished">Zanesljivost</translation>
+        <translation>Zanesljivost</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="178"/>
@@ -32122,7 +32122,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="32"/>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="205"/>
         <source>Close</source>
-        <translation type="unfinished">Zapri</translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
@@ -32163,7 +32163,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="203"/>
         <source>Recipe Performance Breakdown</source>
-        <translation type="unfinished">Razčlenitev učinkovitosti recepta</translation>
+        <translation>Razčlenitev učinkovitosti recepta</translation>
     </message>
     <message>
         <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="131"/>
@@ -36023,27 +36023,27 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="55"/>
         <source>No notes.</source>
-        <translation type="unfinished">Ni opomb.</translation>
+        <translation>Ni opomb.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="73"/>
         <source>Incomplete (a line has no inventory price)</source>
-        <translation type="unfinished">Nepopolno (vrstica nima cene iz zaloge)</translation>
+        <translation>Nepopolno (vrstica nima cene iz zaloge)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
         <source>Recipe Summary</source>
-        <translation type="unfinished">Povzetek recepta</translation>
+        <translation>Povzetek recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="89"/>
         <source>Recipe type</source>
-        <translation type="unfinished">Vrsta recepta</translation>
+        <translation>Vrsta recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="90"/>
         <source>Dry mix total</source>
-        <translation type="unfinished">Suha mešanica skupaj</translation>
+        <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
@@ -36054,269 +36054,269 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="92"/>
         <source>Eggs per kg</source>
-        <translation type="unfinished">Jajca na kg</translation>
+        <translation>Jajca na kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
         <source>Eggs total (batch)</source>
-        <translation type="unfinished">Jajca skupaj (proizvodna serija)</translation>
+        <translation>Jajca skupaj (proizvodna serija)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
         <source>Extra water ml/kg</source>
-        <translation type="unfinished">Dodatna voda ml/kg</translation>
+        <translation>Dodatna voda ml/kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="95"/>
         <source>Extra water total</source>
-        <translation type="unfinished">Dodatna voda skupaj</translation>
+        <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="96"/>
         <source>Wet dough mass</source>
-        <translation type="unfinished">Masa mokrega testa</translation>
+        <translation>Masa mokrega testa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="97"/>
         <source>Finished bait mass</source>
-        <translation type="unfinished">Masa končane vabe</translation>
+        <translation>Masa končane vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="98"/>
         <source>Yield %</source>
-        <translation type="unfinished">Izkoristek %</translation>
+        <translation>Izkoristek %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="99"/>
         <source>Rolling hydration %</source>
-        <translation type="unfinished">Hidracija za valjanje %</translation>
+        <translation>Hidracija za valjanje %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="100"/>
         <source>Hydration interpretation</source>
-        <translation type="unfinished">Razlaga hidracije</translation>
+        <translation>Razlaga hidracije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="101"/>
         <source>Total cost per kg</source>
-        <translation type="unfinished">Skupni stroški na kg</translation>
+        <translation>Skupni stroški na kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Unit note</source>
-        <translation type="unfinished">Opomba o enotah</translation>
+        <translation>Opomba o enotah</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="103"/>
         <source>Liquid rows may be shown using recipe amount units.</source>
-        <translation type="unfinished">Vrstice tekočin so lahko prikazane v enotah količine recepta.</translation>
+        <translation>Vrstice tekočin so lahko prikazane v enotah količine recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="105"/>
         <source>Nutrition</source>
-        <translation type="unfinished">Prehrana</translation>
+        <translation>Prehrana</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="107"/>
         <source>Based only on the dry ingredients before eggs, water, and liquids.</source>
-        <translation type="unfinished">Temelji samo na suhih sestavinah pred jajci, vodo in tekočinami.</translation>
+        <translation>Temelji samo na suhih sestavinah pred jajci, vodo in tekočinami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="108"/>
         <source>Protein %</source>
-        <translation type="unfinished">Beljakovine %</translation>
+        <translation>Beljakovine %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="109"/>
         <source>Fat %</source>
-        <translation type="unfinished">Maščobe %</translation>
+        <translation>Maščobe %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="110"/>
         <source>Fiber %</source>
-        <translation type="unfinished">Vlaknine %</translation>
+        <translation>Vlaknine %</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Finished Bait Nutrition</source>
-        <translation type="unfinished">Prehrana končane vabe</translation>
+        <translation>Prehrana končane vabe</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="111"/>
         <source>Estimated after eggs/liquids/drying/yield correction.</source>
-        <translation type="unfinished">Ocenjeno po popravku za jajca/tekočine/sušenje/izkoristek.</translation>
+        <translation>Ocenjeno po popravku za jajca/tekočine/sušenje/izkoristek.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="112"/>
         <source>Protein % </source>
-        <translation type="unfinished">Beljakovine % </translation>
+        <translation>Beljakovine % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="113"/>
         <source>Fat % </source>
-        <translation type="unfinished">Maščobe % </translation>
+        <translation>Maščobe % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="114"/>
         <source>Fiber % </source>
-        <translation type="unfinished">Vlaknine % </translation>
+        <translation>Vlaknine % </translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="116"/>
         <source>Shelf Life</source>
-        <translation type="unfinished">Obstojnost</translation>
+        <translation>Obstojnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Drying profile</source>
-        <translation type="unfinished">Profil sušenja</translation>
+        <translation>Profil sušenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="117"/>
         <source>Air Dried (about %1 h)</source>
-        <translation type="unfinished">Sušeno na zraku (približno %1 h)</translation>
+        <translation>Sušeno na zraku (približno %1 h)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="118"/>
         <source>Residual moisture</source>
-        <translation type="unfinished">Preostala vlaga</translation>
+        <translation>Preostala vlaga</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="119"/>
         <source>Estimated shelf life</source>
-        <translation type="unfinished">Ocenjena obstojnost</translation>
+        <translation>Ocenjena obstojnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="120"/>
         <source>Spoilage risk</source>
-        <translation type="unfinished">Tveganje kvarjenja</translation>
+        <translation>Tveganje kvarjenja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
         <source>Shelf-stable score</source>
-        <translation type="unfinished">Ocena obstojnosti</translation>
+        <translation>Ocena obstojnosti</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Behaviour</source>
-        <translation type="unfinished">Obnašanje</translation>
+        <translation>Obnašanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="123"/>
         <source>Breakdown speed</source>
-        <translation type="unfinished">Hitrost razpadanja</translation>
+        <translation>Hitrost razpadanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="124"/>
         <source>Leakage profile</source>
-        <translation type="unfinished">Profil izločanja</translation>
+        <translation>Profil izločanja</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="125"/>
         <source>Hardness</source>
-        <translation type="unfinished">Trdota</translation>
+        <translation>Trdota</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="126"/>
         <source>Cold water suitability</source>
-        <translation type="unfinished">Primernost za hladno vodo</translation>
+        <translation>Primernost za hladno vodo</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="127"/>
         <source>Summer stability</source>
-        <translation type="unfinished">Poletna stabilnost</translation>
+        <translation>Poletna stabilnost</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="128"/>
         <source>Rolling behaviour</source>
-        <translation type="unfinished">Obnašanje pri valjanju</translation>
+        <translation>Obnašanje pri valjanju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="130"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <source>Band</source>
-        <translation type="unfinished">Pas</translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Summary</source>
-        <translation type="unfinished">Povzetek</translation>
+        <translation>Povzetek</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="133"/>
         <source>Methodology</source>
-        <translation type="unfinished">Metodologija</translation>
+        <translation>Metodologija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="135"/>
         <source>Data gap</source>
-        <translation type="unfinished">Vrzel v podatkih</translation>
+        <translation>Vrzel v podatkih</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="136"/>
         <source>Carp Attraction score</source>
-        <translation type="unfinished">Ocena privlačnosti za krapa</translation>
+        <translation>Ocena privlačnosti za krapa</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="137"/>
         <source>Bait style / DNA classification</source>
-        <translation type="unfinished">Slog vabe / razvrstitev DNK</translation>
+        <translation>Slog vabe / razvrstitev DNK</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="206"/>
         <source>Version %1  •  %2</source>
-        <translation type="unfinished">Različica %1  •  %2</translation>
+        <translation>Različica %1  •  %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="210"/>
         <source>Generated:</source>
-        <translation type="unfinished">Ustvarjeno:</translation>
+        <translation>Ustvarjeno:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
         <source>Batch size (kg):</source>
-        <translation type="unfinished">Velikost proizvodne serije (kg):</translation>
+        <translation>Velikost proizvodne serije (kg):</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
         <source>Scale factor:</source>
-        <translation type="unfinished">Faktor prilagoditve:</translation>
+        <translation>Faktor prilagoditve:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Base (g)</source>
-        <translation type="unfinished">Osnova (g)</translation>
+        <translation>Osnova (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <source>Scaled (g)</source>
-        <translation type="unfinished">Prilagojeno (g)</translation>
+        <translation>Prilagojeno (g)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="232"/>
         <source>Eggs (%1 per kg)</source>
-        <translation type="unfinished">Jajca (%1 na kg)</translation>
+        <translation>Jajca (%1 na kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="237"/>
         <source>Total Cost/kg:</source>
-        <translation type="unfinished">Skupni stroški/kg:</translation>
+        <translation>Skupni stroški/kg:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
         <source>Batch Cost:</source>
-        <translation type="unfinished">Stroški proizvodne serije:</translation>
+        <translation>Stroški proizvodne serije:</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="244"/>
         <source>Incomplete</source>
-        <translation type="unfinished">Nepopolno</translation>
+        <translation>Nepopolno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="246"/>
         <source>Hydration %:</source>
-        <translation type="unfinished">Hidracija %:</translation>
+        <translation>Hidracija %:</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="295"/>
@@ -39625,17 +39625,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
-        <translation type="unfinished">Vse</translation>
+        <translation>Vse</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
-        <translation type="unfinished">Vse kategorije</translation>
+        <translation>Vse kategorije</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
-        <translation type="unfinished">Stanje</translation>
+        <translation>Stanje</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
@@ -39655,19 +39655,19 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
-        <translation type="unfinished">Arhiviraj</translation>
+        <translation>Arhiviraj</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
-        <translation type="unfinished">Obnovitev</translation>
+        <translation>Obnovitev</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
-        <translation type="unfinished">Izbriši</translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
@@ -39689,7 +39689,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
-        <translation type="unfinished">Zapri</translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
@@ -39764,13 +39764,13 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
-        <translation type="unfinished">Prekliči</translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
-        <translation type="unfinished">Arhivirano</translation>
+        <translation>Arhivirano</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
@@ -39784,7 +39784,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
         <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
-        <translation type="unfinished">Ime</translation>
+        <translation>Ime</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
@@ -39912,7 +39912,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
-        <translation type="unfinished">Oznake</translation>
+        <translation>Oznake</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
@@ -39992,7 +39992,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="47"/>
         <source>%1 — %2</source>
-        <translation type="unfinished">%1 — %2</translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="50"/>
@@ -40013,7 +40013,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="76"/>
         <source>No reference profile selected</source>
-        <translation type="unfinished">Noben referenčni profil ni izbran</translation>
+        <translation>Noben referenčni profil ni izbran</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="77"/>
@@ -40028,7 +40028,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="129"/>
         <source>This profile is archived. Current analysis remains unchanged. Restore it or choose another profile.</source>
-        <translation type="unfinished">Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
+        <translation>Ta profil je arhiviran. Trenutna analiza ostane nespremenjena. Obnovite ga ali izberite drug profil.</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="132"/>
@@ -40098,7 +40098,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="188"/>
         <source>Status: %1</source>
-        <translation type="unfinished">Stanje: %1</translation>
+        <translation>Stanje: %1</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfilePanelState.cpp" line="189"/>
@@ -40403,7 +40403,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="14"/>
         <source>n/a</source>
-        <translation type="unfinished">n. p.</translation>
+        <translation>n. p.</translation>
     </message>
     <message>
         <location filename="../src/reference/ProfileUpdateDialogContent.cpp" line="49"/>
@@ -40468,12 +40468,12 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
-        <translation type="unfinished">Znova dodeli referenčni profil</translation>
+        <translation>Znova dodeli referenčni profil</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
-        <translation type="unfinished">Potrdi posodobitev profila</translation>
+        <translation>Potrdi posodobitev profila</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40483,17 +40483,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
-        <translation type="unfinished">Sprememba</translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
-        <translation type="unfinished">Staro</translation>
+        <translation>Staro</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
-        <translation type="unfinished">Nov</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
@@ -40509,7 +40509,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished">Prekliči</translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
